@@ -1,0 +1,43 @@
+// The single-sheet check of marlisk and the records it hands to the order checks.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// One line after the penalty-taker line: its 1-based line number in the
+// sheet file and its text less the line feed and one trailing CR.
+struct SourceLine {
+    int lineNumber = 0;
+    std::string text;
+};
+
+// Formation limits, inclusive; midfield counts MF, DM and AM together.
+struct FormationRules {
+    int minDF = 0;
+    int maxDF = 10;
+    int minMF = 0;
+    int maxMF = 10;
+    int minFW = 0;
+    int maxFW = 10;
+    int maxDM = 10;
+    int maxAM = 10;
+};
+
+// Sheet positions indexed by sheet number (1..MatchTeamSize); the rest empty.
+using SheetPositions = std::array<std::string, 32>;
+
+// Settings global defined by the checker (the others are declared in commonutils.h).
+extern int agg_on;
+
+// Raises the finished error text; only RunSingleSheetChecker catches it.
+[[noreturn]] void Fail(const std::string& message);
+
+// Copy of text without leading and trailing C-locale white space.
+std::string Trim(const std::string& text);
+
+// Checks one sheet; prints the success line or the first error. 0 correct, 1 error.
+int RunSingleSheetChecker(const char* sheetPath);
+
+// Every line after the penalty-taker line, blank lines included.
+std::vector<SourceLine> ReadRemainingLines(const char* sheetPath, int playerCount);
