@@ -1,0 +1,217 @@
+"""skellit end to end: real folders in a temporary league folder.
+
+skellit empties Games, Rosters and Old beneath its current folder: every file
+directly in each goes, each sub-folder goes with its contents, the folders
+themselves stay, and nothing outside them is touched.
+"""
+import os
+import shutil
+import stat
+import subprocess
+
+import pytest
+
+import harness
+
+FOLDERS = ("Games", "Rosters", "Old")
+ALL_CLEARED = "".join(f"[OK] Cleared: {name}\n" for name in FOLDERS) + "\nDone.\n"
+
+WINE_FOR_D = ("Wine's cmd does not expand a wildcard inside quotes in 'for /d', "
+              "so sub-folders stay there")
+POSIX_ONLY_LINKS = "symbolic links are made with POSIX means"
+POSIX_ONLY_DOTFILES = "a leading dot hides a file only on POSIX"
+
+
+def skellit():
+    return harness.program("skellit")
+
+
+def fill_league(root):
+    """The three folders with plain files and nested sub-folders, plus
+    things beside them that must stay."""
+    files = {}
+    for name in FOLDERS:
+        files[f"{name}/sheet.txt"] = "sheet\n"
+        files[f"{name}/readonly.txt"] = "locked\n"
+        files[f"{name}/round1/day2/deep.txt"] = "deep\n"
+        files[f"{name}/empty-later/x.txt"] = "x\n"
+    files["league.dat"] = "Bench_Size=5\n"
+    files["Keep/keep.txt"] = "keep\n"
+    harness.write_files(root, files)
+    for name in FOLDERS:
+        (root / name / "readonly.txt").chmod(stat.S_IREAD)
+        (root / name / "round1" / "ro-inner.txt").write_text("ro\n")
+        (root / name / "round1" / "ro-inner.txt").chmod(stat.S_IREAD)
+        (root / name / "empty-sub").mkdir()
+
+
+def files_in(folder):
+    return sorted(p.name for p in folder.iterdir() if not p.is_dir())
+
+
+def dirs_in(folder):
+    return sorted(p.name for p in folder.iterdir() if p.is_dir())
+
+
+def assert_untouched_beside(root):
+    assert (root / "league.dat").read_text() == "Bench_Size=5\n"
+    assert (root / "Keep" / "keep.txt").read_text() == "keep\n"
+
+
+def assert_all_cleared(result):
+    assert result.stdout == harness.console(ALL_CLEARED)
+    assert result.stderr == b""
+    assert result.status == 0
+
+
+def test_files_directly_in_each_folder_go_and_the_folders_stay(tmp_path):
+    fill_league(tmp_path)
+    result = harness.run(skellit(), cwd=tmp_path)
+    assert_all_cleared(result)
+    for name in FOLDERS:
+        assert (tmp_path / name).is_dir()
+        assert files_in(tmp_path / name) == []
+    assert_untouched_beside(tmp_path)
+
+
+@pytest.mark.skipif(harness.WINDOWS, reason=WINE_FOR_D)
+def test_sub_folders_go_with_their_contents(tmp_path):
+    fill_league(tmp_path)
+    result = harness.run(skellit(), cwd=tmp_path)
+    assert_all_cleared(result)
+    for name in FOLDERS:
+        assert list((tmp_path / name).iterdir()) == []
+    assert_untouched_beside(tmp_path)
+
+
+@pytest.mark.skipif(harness.WINDOWS, reason=POSIX_ONLY_DOTFILES)
+def test_hidden_files_and_folders_go(tmp_path):
+    harness.write_files(tmp_path, {
+        "Games/.hidden": "h\n",
+        "Rosters/.cache/.inner": "i\n",
+        "Old/.x/y/z.txt": "z\n",
+    })
+    result = harness.run(skellit(), cwd=tmp_path)
+    assert_all_cleared(result)
+    for name in FOLDERS:
+        assert list((tmp_path / name).iterdir()) == []
+
+
+@pytest.mark.skipif(harness.WINDOWS, reason=POSIX_ONLY_LINKS)
+def test_links_are_removed_and_never_followed(tmp_path):
+    outside = tmp_path / "outside"
+    harness.write_files(outside, {"keep.txt": "keep\n", "nested/deep.txt": "deep\n"})
+    work = tmp_path / "work"
+    for name in FOLDERS:
+        (work / name).mkdir(parents=True)
+    (work / "Games" / "to-outside").symlink_to(outside, target_is_directory=True)
+    (work / "Rosters" / "to-file").symlink_to(outside / "keep.txt")
+    (work / "Old" / "dangling").symlink_to(tmp_path / "nowhere")
+    # A link deeper down, inside a sub-folder that goes.
+    (work / "Old" / "sub").mkdir()
+    (work / "Old" / "sub" / "to-outside").symlink_to(outside, target_is_directory=True)
+
+    result = harness.run(skellit(), cwd=work)
+
+    assert_all_cleared(result)
+    for name in FOLDERS:
+        assert list((work / name).iterdir()) == []
+    assert (outside / "keep.txt").read_text() == "keep\n"
+    assert (outside / "nested" / "deep.txt").read_text() == "deep\n"
+
+
+@pytest.mark.parametrize("present", [
+    (),
+    ("Games",),
+    ("Rosters", "Old"),
+])
+def test_missing_folders_report_cleared(tmp_path, present):
+    for name in present:
+        harness.write_files(tmp_path, {f"{name}/a.txt": "a\n"})
+    result = harness.run(skellit(), cwd=tmp_path)
+    assert_all_cleared(result)
+    for name in FOLDERS:
+        assert (tmp_path / name).exists() == (name in present)
+        if name in present:
+            assert files_in(tmp_path / name) == []
+
+
+def test_name_that_is_a_file_is_left_alone(tmp_path):
+    harness.write_files(tmp_path, {"Old": "not a folder\n", "Games/a.txt": "a\n"})
+    result = harness.run(skellit(), cwd=tmp_path)
+    assert_all_cleared(result)
+    assert (tmp_path / "Old").read_text() == "not a folder\n"
+    assert files_in(tmp_path / "Games") == []
+
+
+@pytest.mark.parametrize("args", [
+    ["Keep"],
+    ["--help"],
+    ["Keep", "league.dat", "two words", "-f"],
+])
+def test_arguments_change_nothing(tmp_path, args):
+    fill_league(tmp_path)
+    result = harness.run(skellit(), args, cwd=tmp_path)
+    assert_all_cleared(result)
+    for name in FOLDERS:
+        assert files_in(tmp_path / name) == []
+    assert_untouched_beside(tmp_path)
+
+
+def test_folders_come_from_the_current_folder_not_the_programs(tmp_path):
+    exe = harness.copy_program("skellit", tmp_path / "bin")
+    beside_exe = {f"{name}/a.txt": "a\n" for name in FOLDERS}
+    harness.write_files(tmp_path / "bin", beside_exe)
+    work = tmp_path / "work"
+    harness.write_files(work, {f"{name}/b.txt": "b\n" for name in FOLDERS})
+
+    result = harness.run(exe, cwd=work)
+
+    assert_all_cleared(result)
+    for name in FOLDERS:
+        assert files_in(work / name) == []
+        assert files_in(tmp_path / "bin" / name) == ["a.txt"]
+
+
+# An entry that cannot be removed. Root ignores permissions, so as root the
+# entry is made immutable; anyone else gets a folder without write permission.
+def _make_unremovable(folder):
+    """Makes one entry in `folder` unremovable; returns an undo callable."""
+    if os.geteuid() != 0:
+        locked_dir = folder / "locked"
+        harness.write_files(locked_dir, {"stuck.txt": "stuck\n"})
+        locked_dir.chmod(stat.S_IRUSR | stat.S_IXUSR)
+        return lambda: locked_dir.chmod(stat.S_IRWXU)
+    stuck = folder / "stuck.txt"
+    stuck.write_text("stuck\n")
+    chattr = shutil.which("chattr")
+    if chattr is None:
+        pytest.skip("running as root without chattr: no entry can be made unremovable")
+    made = subprocess.run([chattr, "+i", str(stuck)], capture_output=True)
+    if made.returncode != 0:
+        pytest.skip("running as root where chattr +i is not allowed: "
+                    + made.stderr.decode(errors="replace").strip())
+    return lambda: subprocess.run([chattr, "-i", str(stuck)], check=True)
+
+
+@pytest.mark.skipif(harness.WINDOWS, reason="the unremovable entry is made with POSIX means")
+def test_entry_that_cannot_be_removed_gives_the_warning_and_the_run_goes_on(tmp_path):
+    fill_league(tmp_path)
+    undo = _make_unremovable(tmp_path / "Rosters")
+    try:
+        result = harness.run(skellit(), cwd=tmp_path)
+        left_in_rosters = sorted(p.name for p in (tmp_path / "Rosters").iterdir())
+    finally:
+        undo()
+
+    assert result.stdout == harness.console(
+        "[OK] Cleared: Games\n"
+        "[WARN] Command returned non-zero for: Rosters (code 1)\n"
+        "[OK] Cleared: Old\n"
+        "\nDone.\n")
+    assert result.stderr == b""
+    assert result.status == 0
+    # Everything else in Rosters went; the other folders were emptied.
+    assert left_in_rosters in (["stuck.txt"], ["locked"])
+    for name in ("Games", "Old"):
+        assert list((tmp_path / name).iterdir()) == []
