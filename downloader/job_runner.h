@@ -1,0 +1,16 @@
+// Second half of a fenwarp run: find the client, build the jobs, run them
+// one after another and report.
+#pragma once
+
+#include <filesystem>
+
+#include "competition.h"
+#include "config.h"
+
+namespace fenwarp {
+
+// Gives the exit status; raised errors go to the caller's handler.
+int runJobs(const std::filesystem::path& exeDir, const Config& config,
+            const CompetitionInfo& competition, const std::filesystem::path& target);
+
+}  // namespace fenwarp

@@ -1,0 +1,248 @@
+"""fenwarp's jobs: competition detection seen in the sheets job, client
+scripts, client runs, failures and the final tally, against a fake client."""
+import time
+
+import pytest
+
+import harness
+from fenwarp_e2e import FTP_INI, HOST, PASSWORD, USER, Site, native
+
+pytestmark = pytest.mark.skipif(
+    harness.WINDOWS, reason="the fake client is a POSIX shell script, which the Windows build "
+    "cannot start")
+
+SHEETS_ONLY = "[options]\ndownload_rosters = off\n"
+CLUBS = "# clubs of the cup\nENG / ARS\nesp/rma\neng/ars\n"
+ROSTER_SOURCES = ["/public_html/text_files/eng/roster/ars.txt",
+                  "/public_html/text_files/esp/roster/rma.txt"]
+
+
+def script_head(local_dir, user=USER, host=HOST, password=PASSWORD):
+    return ("option batch abort\r\noption confirm off\r\noption failonnomatch off\r\n"
+            f'open ftp://{user}@{host}/ -password="{password}"\r\n'
+            f'lcd "{local_dir}"\r\n').encode()
+
+
+def rosters_progress():
+    return ("Running job: rosters\nSource count: 2\n"
+            f"First source: {ROSTER_SOURCES[0]}\n")
+
+
+def sheets_progress(upper="FACUP", archive=True):
+    text = ("Running job: sheets\nSource count: 1\n"
+            f"First source: /public_html/submitter/{upper}/*.txt\n")
+    if archive:
+        text += f"Archive: /public_html/submitter/{upper}/arch/\n"
+    return text
+
+
+def succeeded(site, job):
+    log = site.log_path(site.stem(job))
+    return f"client ran {job}\nJob succeeded: {job}\nLog: {native(log)}\n\n"
+
+
+def assert_no_scripts_left(site):
+    assert list((site.dir / "_runtime" / "scripts").iterdir()) == []
+
+
+def test_both_jobs_succeed(tmp_path):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": FTP_INI, "rosters.txt": CLUBS})
+    client = site.install_client()
+    result = site.run()
+
+    assert result.stdout == (site.banner() + site.header() + rosters_progress()
+                             + succeeded(site, "rosters") + sheets_progress()
+                             + succeeded(site, "sheets")
+                             + "All jobs completed successfully.\n").encode()
+    assert result.stderr == b""
+    assert result.status == 0
+
+    for job in ("rosters", "sheets"):
+        stem = site.stem(job)
+        assert site.recorded(job, "args").splitlines() == [
+            str(client), "/ini=nul", f"/log={site.log_path(stem)}",
+            f"/script={site.script_path(stem)}"]
+        assert site.recorded(job, "cwd") == f"{site.dir}\n"
+        assert site.recorded(job, "mode") == "600\n"
+        assert site.log_path(stem).read_text() == f"log of {job}\n"
+    assert_no_scripts_left(site)
+
+    gets = "".join(f'get "{s}"\r\n' for s in ROSTER_SOURCES).encode()
+    assert (site.record / "rosters" / "script").read_bytes() == (
+        script_head(site.dir) + gets + b"exit\r\n")
+    assert (site.record / "sheets" / "script").read_bytes() == (
+        script_head(site.dir) + b'get "/public_html/submitter/FACUP/*.txt"\r\n'
+        b'mv "/public_html/submitter/FACUP/*.txt" "/public_html/submitter/FACUP/arch/"\r\n'
+        b"exit\r\n")
+
+
+@pytest.mark.parametrize("archive", [True, False], ids=["archive_on", "archive_off"])
+def test_sheets_script_with_awkward_credentials(tmp_path, archive):
+    user, host, password = 'club@league"x', "ftp.league.example:2121", 'p"w 100% C:\\dir\\'
+    site = Site(tmp_path)
+    site.write({"prematch.ini":
+                f"[ftp]\nhost={host}\nusername={user}\npassword = {password}\n"
+                f"[options]\ndownload_rosters=0\narchive_sheets={'yes' if archive else 'no'}\n"
+                "[paths]\ntarget_dir=down loads\n"})
+    site.install_client()
+    result = site.run()
+    assert result.status == 0
+    assert result.stderr == b""
+    assert result.stdout == (site.banner() + site.header(target=site.dir / "down loads")
+                             + sheets_progress(archive=archive) + succeeded(site, "sheets")
+                             + "All jobs completed successfully.\n").encode()
+    for secret in (user, host, password):
+        assert secret.encode() not in result.stdout + result.stderr
+    move = (b'mv "/public_html/submitter/FACUP/*.txt" "/public_html/submitter/FACUP/arch/"\r\n'
+            if archive else b"")
+    assert (site.record / "sheets" / "script").read_bytes() == (
+        script_head(site.dir / "down loads", 'club@league""x', host, 'p""w 100% C:\\dir\\')
+        + b'get "/public_html/submitter/FACUP/*.txt"\r\n' + move + b"exit\r\n")
+    assert (site.dir / "down loads").is_dir()
+
+
+@pytest.mark.parametrize("folder,args,upper", [
+    pytest.param("FACUP", [" \tHnq "], "HNQ", id="padded_argument"),
+    pytest.param("FACUP", ["vase", "cl"], "VASE", id="argument_beats_folder"),
+    pytest.param("FaCup", ["test"], "FACUP", id="argument_no_key_ignored"),
+    pytest.param("VASE/bin", [], "VASE", id="bin_inside_competition_folder"),
+    pytest.param("cups/eflcup", [], "EFLCUP", id="lower_case_folder"),
+])
+def test_competition_detection(tmp_path, folder, args, upper):
+    site = Site(tmp_path, folder)
+    site.write({"prematch.ini": FTP_INI + SHEETS_ONLY})
+    site.install_client()
+    result = site.run(args)
+    assert result.stdout == (site.banner() + site.header(display=upper)
+                             + sheets_progress(upper) + succeeded(site, "sheets")
+                             + "All jobs completed successfully.\n").encode()
+    assert result.status == 0
+
+
+def test_templates_with_placeholders(tmp_path):
+    site = Site(tmp_path, "GVK")
+    site.write({"prematch.ini": FTP_INI + SHEETS_ONLY + "[remote]\n"
+                "sheets_template = /cup/{competition_lower}/{competition_display}_*.txt\n"
+                "sheets_archive_template = /old/{Competition_Upper}/\n"})
+    site.install_client()
+    result = site.run()
+    assert result.status == 0
+    assert ("Running job: sheets\nSource count: 1\nFirst source: /cup/gvk/GVK_*.txt\n"
+            "Archive: /old/{Competition_Upper}/\n").encode() in result.stdout
+
+
+def test_first_job_fails_second_succeeds(tmp_path):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": FTP_INI, "rosters.txt": CLUBS})
+    site.install_client()
+    site.client_code("rosters", 3)
+    result = site.run()
+    assert result.stdout == (site.banner() + site.header() + rosters_progress()
+                             + "client ran rosters\n" + sheets_progress()
+                             + succeeded(site, "sheets")).encode()
+    rosters_log = native(site.log_path(site.stem("rosters")))
+    assert result.stderr == (f"Job failed: rosters (exit code 3)\nCheck log: {rosters_log}\n\n"
+                             "Finished with 1 failed job(s).\n").encode()
+    assert result.status == 1
+    assert_no_scripts_left(site)
+
+
+def test_both_jobs_fail(tmp_path):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": FTP_INI, "rosters.txt": CLUBS})
+    site.install_client()
+    site.client_code("rosters", 255)
+    site.client_code("sheets", "signal")
+    result = site.run()
+    logs = [native(site.log_path(site.stem(job))) for job in ("rosters", "sheets")]
+    assert result.stderr == (f"Job failed: rosters (exit code 255)\nCheck log: {logs[0]}\n\n"
+                             f"Job failed: sheets (exit code 137)\nCheck log: {logs[1]}\n\n"
+                             "Finished with 2 failed job(s).\n").encode()
+    assert result.stdout.endswith(b"client ran sheets\n")
+    assert result.status == 1
+    assert_no_scripts_left(site)
+
+
+@pytest.mark.parametrize("content,mode,error", [
+    pytest.param("#!/bin/sh\nexit 0\n", 0o644, 13, id="no_execute_permission"),
+    pytest.param(b"\x01\x02 not a program\n", 0o755, 8, id="unknown_format"),
+])
+def test_client_cannot_be_started(tmp_path, content, mode, error):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": FTP_INI, "rosters.txt": CLUBS})
+    site.install_client(content=content, mode=mode)
+    result = site.run()
+    assert result.stdout == (site.banner() + site.header() + rosters_progress()).encode()
+    assert result.stderr == f"Fatal error: Failed to start WinSCP.com. Win32 error: {error}\n".encode()
+    assert result.status == 1
+    assert_no_scripts_left(site)
+    assert list((site.dir / "_runtime" / "logs").iterdir()) == []
+
+
+def test_rosters_off_needs_no_club_list(tmp_path):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": FTP_INI + SHEETS_ONLY + "[paths]\nrosters_file = nowhere.txt\n"})
+    site.install_client()
+    result = site.run()
+    assert result.status == 0
+    assert result.stderr == b""
+    assert not (site.record / "rosters").exists()
+
+
+def test_club_list_found_beside_the_executable(tmp_path):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": FTP_INI + "[options]\ndownload_sheets=n\n"
+                "[paths]\nrosters_file = lists/clubs.txt\nwinscp_com = tools/ftp.com\n",
+                "lists/clubs.txt": "ita/JUV\n"})
+    site.install_client("tools/ftp.com")
+    elsewhere = site.root / "elsewhere"
+    harness.write_files(elsewhere, {"lists/clubs.txt": "esp/rma\n"})
+    result = site.run(cwd=elsewhere)
+    assert result.stdout == (site.banner() + site.header(client="tools/ftp.com")
+                             + "Running job: rosters\nSource count: 1\n"
+                             "First source: /public_html/text_files/ita/roster/juv.txt\n"
+                             + succeeded(site, "rosters")
+                             + "All jobs completed successfully.\n").encode()
+    assert result.status == 0
+
+
+@pytest.mark.parametrize("files,extra,message", [
+    pytest.param({}, "", "Missing rosters file: {dir}/rosters.txt", id="missing"),
+    pytest.param({}, "[paths]\nrosters_file =\n", "Missing rosters file: {dir}/", id="empty_setting"),
+    pytest.param({"rosters.txt": "eng/ar\n"}, "", "Invalid club code in rosters.txt line: eng/ar",
+                 id="short_code"),
+    pytest.param({"clubs.txt": "ENG ARS\n"}, "[paths]\nrosters_file=clubs.txt\n",
+                 "Invalid rosters.txt line: eng ars (expected league/code)", id="no_slash"),
+    pytest.param({"rosters.txt": "; none\n"}, "", "No roster entries found in rosters.txt",
+                 id="no_entries"),
+])
+def test_club_list_errors_stop_before_any_job(tmp_path, files, extra, message):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": FTP_INI + extra, **files})
+    site.install_client()
+    result = site.run()
+    assert result.stdout == site.banner().encode()
+    assert result.stderr == f"Fatal error: {message.format(dir=site.dir)}\n".encode()
+    assert result.status == 1
+    assert not (site.dir / "_runtime").exists()
+    assert not (site.record / "rosters").exists()
+
+
+def test_script_that_cannot_be_written(tmp_path):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": FTP_INI + SHEETS_ONLY})
+    site.install_client()
+    # Folders standing where the script of any nearby second goes: the run
+    # stops before the client.
+    scripts = site.dir / "_runtime" / "scripts"
+    now = time.time()
+    for offset in range(-1, 5):
+        stem = time.strftime("%Y%m%d_%H%M%S", time.localtime(now + offset)) + "_sheets"
+        (scripts / (stem + ".txt") / "x").mkdir(parents=True)
+    result = site.run()
+    assert result.stdout == (site.banner() + site.header()).encode()
+    assert result.stderr.startswith(b"Fatal error: Failed to write script file: "
+                                    + str(scripts).encode() + b"/")
+    assert result.status == 1
+    assert not (site.record / "sheets").exists()
