@@ -36,6 +36,23 @@ extern int agg_on;
 // Copy of text without leading and trailing C-locale white space.
 std::string Trim(const std::string& text);
 
+// Sheet names indexed by sheet number minus 1, each up to 49 characters.
+using SheetNames = std::array<std::array<char, 50>, 25>;
+
+// Accepts GK, DF, MF, FW, and DM and AM while positions is on; else fails
+// with the illegal-position message naming the player.
+void VerifyPosition(const char* position, const char* name);
+
+// Fails when any of the first MatchTeamSize names is listed twice.
+void VerifyNames(const SheetNames& names);
+
+// A stricter tactic test than ValidTactic ("T" refused); kept, not used.
+void VerifyTactic(const char* tactic);
+
+// Sets positions, tactic_7, agg_on and MatchTeamSize from the league
+// settings in the environment and returns the formation limits.
+FormationRules ReadSheetSettings();
+
 // Checks one sheet; prints the success line or the first error. 0 correct, 1 error.
 int RunSingleSheetChecker(const char* sheetPath);
 

@@ -24,3 +24,22 @@ int ValidPlayerPosition(const char* word);
 int ValidOppoPosition(const char* word);
 int ValidPlayerNumber(int number);
 int OnlyWhiteSpace(const char* text);
+
+// x cut toward zero to two decimals.
+double cut_float(double x);
+
+// A draw from 0 to n - 1 by rejection, so every result is nearly equally
+// likely; 0 when n is below 1.
+int random(int n);
+
+// 1 with a chance of p in 10000, else 0.
+int randomp(int p);
+
+// A draw taken modulo n (slightly biased); 0 when n is below 1.
+int old_random(int n);
+
+// 1 when old_random(10000) is below p, else 0.
+int old_randomp(int p);
+
+// Minute value 45, 50, 55, 60 or 65 from two integers.
+int SetSubMins(int a, int b);

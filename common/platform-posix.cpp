@@ -1,0 +1,109 @@
+// POSIX side of marlisk's platform calls.
+#include "platform.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+int PutEnv(const char* entry) {
+    const char* equals = std::strchr(entry, '=');
+    if (equals == nullptr || equals == entry) {
+        errno = EINVAL;
+        return -1;
+    }
+    const std::string key(entry, static_cast<size_t>(equals - entry));
+    const char* value = equals + 1;
+    if (*value == '\0') {
+        return unsetenv(key.c_str()) == 0 ? 0 : -1;
+    }
+    return setenv(key.c_str(), value, 1) == 0 ? 0 : -1;
+}
+
+FILE* OpenTextFile(const char* path) {
+    FILE* file = std::fopen(path, "r");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    // fopen opens a folder here, where Windows refuses it.
+    struct stat info {};
+    if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fclose(file);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return file;
+}
+
+namespace {
+
+bool SameIgnoringAsciiCase(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+        unsigned char ca = static_cast<unsigned char>(*a);
+        unsigned char cb = static_cast<unsigned char>(*b);
+        if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
+        if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
+        if (ca != cb) {
+            return false;
+        }
+    }
+    return *a == *b;
+}
+
+bool IsRegularFile(const std::string& name) {
+    struct stat info {};
+    return stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+FILE* OpenRosterFile(const char* name) {
+    FILE* file = OpenTextFile(name);
+    if (file != nullptr) {
+        return file;
+    }
+    // Only a plain name in the current folder is matched ignoring case.
+    if (std::strchr(name, '/') != nullptr) {
+        return nullptr;
+    }
+    DIR* folder = opendir(".");
+    if (folder == nullptr) {
+        return nullptr;
+    }
+    std::string best;
+    bool found = false;
+    while (const dirent* entry = readdir(folder)) {
+        if (SameIgnoringAsciiCase(entry->d_name, name) && IsRegularFile(entry->d_name) &&
+            (!found || std::strcmp(entry->d_name, best.c_str()) < 0)) {
+            best = entry->d_name;
+            found = true;
+        }
+    }
+    closedir(folder);
+    return found ? OpenTextFile(best.c_str()) : nullptr;
+}
+
+int RuntimeRand() {
+    // glibc's generator reaches RAND_MAX 2147483647; keep its low 15 bits.
+    return std::rand() & 0x7FFF;
+}
+
+int FileNo(FILE* stream) {
+    return fileno(stream);
+}
+
+int Dup(int fd) {
+    return dup(fd);
+}
+
+int Dup2(int fd, int targetFd) {
+    return dup2(fd, targetFd) == -1 ? -1 : 0;
+}
+
+int CloseDescriptor(int fd) {
+    return close(fd);
+}

@@ -1,0 +1,125 @@
+// Lines of the batch summary and the writing of 1errors.txt.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "batch_summary.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct SplitCase {
+    const char* text;
+    Lines lines;
+};
+
+TEST(BatchSummary, SplitsTextAtLineFeeds) {
+    const SplitCase cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"\n\na\n\n", {"", "", "a", ""}},
+        {"a\r\nb\r\n", {"a\r", "b\r"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SplitLines(c.text), c.lines);
+    }
+}
+
+TEST(BatchSummary, KeepsTrimmedLinesWithoutCorrect) {
+    const SplitCase cases[] = {
+        {"The teamsheet abcsht.txt is correct\n", {}},
+        {"\nError in formation!!\nReason:  Illegal formation specified\n",
+         {"Error in formation!!", "Reason:  Illegal formation specified"}},
+        {"Error: teamsheet is empty or invalid - incorrectsht.txt\n", {}},
+        {"Error: Player InCorrectly is injured\n", {}},
+        {"CORRECT\nCorrection\ncorrec t\n", {"correc t"}},
+        {"  \t\r\n\r\n  Error: x \r\n", {"Error: x"}},
+        {"\nError in conditionals (line 21)!!\nReason: bad", {"Error in conditionals (line 21)!!", "Reason: bad"}},
+        {"Error: unable to create temporary capture file", {"Error: unable to create temporary capture file"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        Lines lines{"ABC"};
+        AppendKeptLines(c.text, lines);
+        Lines expected{"ABC"};
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        EXPECT_EQ(lines, expected);
+    }
+}
+
+TEST(BatchSummary, HeadListsMissingCodesOnlyWhenThereAreAny) {
+    EXPECT_EQ(SummaryHead(0, "Cup", {}),
+              (Lines{"NUMBER OF SHEETS", "0", "--- CHECK RESULTS ---"}));
+    EXPECT_EQ(SummaryHead(12, "Cup", {"NEW", "XYZ"}),
+              (Lines{"NUMBER OF SHEETS", "12", "Cup MISSING SHEETS:", "NEW", "XYZ",
+                     "--- CHECK RESULTS ---"}));
+    // A drive's root folder has an empty name.
+    EXPECT_EQ(SummaryHead(1, "", {"XYZ"})[2], " MISSING SHEETS:");
+}
+
+TEST(BatchSummary, MissingCodesAreRosterCodesWithoutSheet) {
+    EXPECT_EQ(MissingCodes({"ABC", "NEW", "XYZ"}, {"ABC", "SHT", "ZED"}),
+              (Lines{"NEW", "XYZ"}));
+    EXPECT_EQ(MissingCodes({}, {"ABC"}), Lines{});
+    EXPECT_EQ(MissingCodes({"ABC"}, {"ABC"}), Lines{});
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class SummaryFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  (std::string("batch_summary_") + info->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path folder_;
+};
+
+TEST_F(SummaryFileTest, WritesLineEndsBetweenLinesOnly) {
+#ifdef _WIN32
+    const std::string eol = "\r\n";
+#else
+    const std::string eol = "\n";
+#endif
+    const auto path = folder_ / "1errors.txt";
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "an earlier, longer summary that must go\n";
+    }
+    ASSERT_TRUE(WriteSummaryFile(path.string().c_str(), {"A", "   ", "", "B  x", "C"}));
+    EXPECT_EQ(ReadBytes(path), "A" + eol + "B  x" + eol + "C");
+}
+
+TEST_F(SummaryFileTest, ReportsAFileThatCannotBeCreated) {
+    const auto path = folder_ / "1errors.txt";
+    std::filesystem::create_directory(path);
+    EXPECT_FALSE(WriteSummaryFile(path.string().c_str(), {"A"}));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+#ifdef __linux__
+TEST(BatchSummary, ReportsAFullDisk) {
+    // Short and long summaries: the failure shows at the close or at a write.
+    EXPECT_FALSE(WriteSummaryFile("/dev/full", {"A"}));
+    EXPECT_FALSE(WriteSummaryFile("/dev/full", Lines(20000, "Error: Player X is injured")));
+}
+#endif
+
+}  // namespace

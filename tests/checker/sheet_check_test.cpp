@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "../common/scratch_folder.h"
+#include "commonutils.h"
+#include "sheet_check.h"
+
+namespace {
+
+// The text that Fail raised from the call, or "<none>".
+template <typename Call>
+std::string FailureOf(Call call) {
+    try {
+        call();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "<none>";
+}
+
+TEST(SheetFailTest, RaisesTheTextUnchanged) {
+    EXPECT_EQ(FailureOf([] { Fail("Error: x\n"); }), "Error: x\n");
+    EXPECT_EQ(FailureOf([] { Fail(""); }), "");
+}
+
+struct TrimCase {
+    std::string text;
+    std::string expected;
+};
+
+class SheetTrimTest : public ::testing::TestWithParam<TrimCase> {};
+
+TEST_P(SheetTrimTest, DropsCLocaleWhiteSpaceAtBothEnds) {
+    EXPECT_EQ(Trim(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SheetTrimTest, ::testing::Values(
+    TrimCase{"", ""}, TrimCase{" \t\n\v\f\r", ""}, TrimCase{"a", "a"},
+    TrimCase{"  SUB 12 2 DF \r\n", "SUB 12 2 DF"}, TrimCase{"a  b", "a  b"},
+    TrimCase{"\va b\f", "a b"}, TrimCase{std::string("\xA0x\xA0"), "\xA0x\xA0"},
+    TrimCase{std::string("x\0", 2), std::string("x\0", 2)}));
+
+struct PositionCase {
+    const char* position;
+    int positionsOn;
+    bool legal;
+};
+
+class SheetVerifyPositionTest : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(SheetVerifyPositionTest, NarrowerThanOrderPositions) {
+    const PositionCase& c = GetParam();
+    positions = c.positionsOn;
+    const std::string failure = FailureOf([&] { VerifyPosition(c.position, "Smith"); });
+    positions = 0;
+    EXPECT_EQ(failure, c.legal ? "<none>"
+                               : std::string("Error: Player Smith has an illegal position - ") + c.position + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SheetVerifyPositionTest, ::testing::Values(
+    PositionCase{"GK", 0, true}, PositionCase{"DF", 0, true}, PositionCase{"MF", 0, true},
+    PositionCase{"FW", 0, true}, PositionCase{"DM", 0, false}, PositionCase{"AM", 0, false},
+    PositionCase{"DM", 1, true}, PositionCase{"AM", 7, true}, PositionCase{"WB", 1, false},
+    PositionCase{"SK", 1, false}, PositionCase{"gk", 0, false}, PositionCase{"PK:", 0, false},
+    PositionCase{"", 0, false}));
+
+SheetNames NamesOf(std::initializer_list<const char*> list) {
+    SheetNames names{};
+    size_t i = 0;
+    for (const char* name : list) {
+        std::strcpy(names[i++].data(), name);
+    }
+    return names;
+}
+
+TEST(SheetVerifyNamesTest, ReportsTheEarliestRepeatedName) {
+    MatchTeamSize = 4;
+    EXPECT_EQ(FailureOf([] { VerifyNames(NamesOf({"A", "B", "C", "D"})); }), "<none>");
+    EXPECT_EQ(FailureOf([] { VerifyNames(NamesOf({"A", "B", "B", "A"})); }),
+              "Error: Player A is listed twice in the teamsheet");
+    EXPECT_EQ(FailureOf([] { VerifyNames(NamesOf({"C", "B", "D", "B"})); }),
+              "Error: Player B is listed twice in the teamsheet");
+    EXPECT_EQ(FailureOf([] { VerifyNames(NamesOf({"a", "A", "b", "B"})); }), "<none>");
+    // Only the first MatchTeamSize names count.
+    EXPECT_EQ(FailureOf([] { VerifyNames(NamesOf({"A", "B", "C", "D", "A"})); }), "<none>");
+    MatchTeamSize = 22;
+    EXPECT_EQ(FailureOf([] { VerifyNames(NamesOf({"A", "B", "C", "D"})); }),
+              "Error: Player  is listed twice in the teamsheet");
+    MatchTeamSize = 16;
+}
+
+TEST(SheetVerifyTacticTest, StricterThanValidTactic) {
+    tactic_7 = 0;
+    for (const char* tactic : {"A", "D", "C", "N", "L", "P"}) {
+        EXPECT_EQ(FailureOf([&] { VerifyTactic(tactic); }), "<none>") << tactic;
+    }
+    EXPECT_EQ(FailureOf([] { VerifyTactic("T"); }), "Error: Illegal tactic specified - T\n");
+    EXPECT_EQ(FailureOf([] { VerifyTactic("E"); }), "Error: Illegal tactic specified - E\n");
+    tactic_7 = 1;
+    EXPECT_EQ(FailureOf([] { VerifyTactic("E"); }), "<none>");
+    tactic_7 = 0;
+}
+
+struct SettingsCase {
+    const char* benchSize;  // nullptr: unset
+    int matchTeamSize;
+};
+
+class SheetSettingsTest : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(SheetSettingsTest, BenchSizeHeldToOneToEleven) {
+    ClearEnv("Bench_Size");
+    if (GetParam().benchSize != nullptr) {
+        SetEnv("Bench_Size", GetParam().benchSize);
+    }
+    ReadSheetSettings();
+    EXPECT_EQ(MatchTeamSize, GetParam().matchTeamSize);
+    ClearEnv("Bench_Size");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SheetSettingsTest, ::testing::Values(
+    SettingsCase{nullptr, 16}, SettingsCase{"5", 16}, SettingsCase{"1", 12}, SettingsCase{"0", 12},
+    SettingsCase{"-3", 12}, SettingsCase{"word", 12}, SettingsCase{"10", 21}, SettingsCase{"11", 22},
+    SettingsCase{"12", 22}, SettingsCase{"99999999999", 22}, SettingsCase{"-99999999999", 12},
+    SettingsCase{"7 players", 18}));
+
+TEST(SheetSettingsTest, LimitsAndSwitchesFromTheEnvironment) {
+    const char* keys[] = {"Min_DF", "Max_DF", "Min_MF", "Max_MF", "Max_DM", "Max_AM", "Min_FW", "Max_FW",
+                          "Tactic_7", "Aggression", "Positions"};
+    for (const char* key : keys) {
+        ClearEnv(key);
+    }
+    tactic_7 = agg_on = positions = 9;
+    FormationRules rules = ReadSheetSettings();
+    EXPECT_EQ(rules.minDF, 0);
+    EXPECT_EQ(rules.maxDF, 10);
+    EXPECT_EQ(rules.maxAM, 10);
+    EXPECT_EQ(tactic_7, 0);
+    EXPECT_EQ(agg_on, 0);
+    EXPECT_EQ(positions, 0);
+    for (size_t i = 0; i < 11; ++i) {
+        SetEnv(keys[i], std::to_string(i + 1));
+    }
+    rules = ReadSheetSettings();
+    EXPECT_EQ(rules.minDF, 1);
+    EXPECT_EQ(rules.maxDF, 2);
+    EXPECT_EQ(rules.minMF, 3);
+    EXPECT_EQ(rules.maxMF, 4);
+    EXPECT_EQ(rules.maxDM, 5);
+    EXPECT_EQ(rules.maxAM, 6);
+    EXPECT_EQ(rules.minFW, 7);
+    EXPECT_EQ(rules.maxFW, 8);
+    EXPECT_EQ(tactic_7, 9);
+    EXPECT_EQ(agg_on, 10);
+    EXPECT_EQ(positions, 11);
+    for (const char* key : keys) {
+        ClearEnv(key);
+    }
+    tactic_7 = agg_on = positions = 0;
+}
+
+std::vector<SourceLine> LinesOf(const std::string& sheet, int players) {
+    ScratchFolder folder;
+    folder.Write("sheet.txt", sheet);
+    return ReadRemainingLines("sheet.txt", players);
+}
+
+struct LinesCase {
+    const char* name;
+    std::string sheet;
+    int players;
+    std::vector<std::pair<int, std::string>> expected;
+};
+
+class SheetRemainingLinesTest : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(SheetRemainingLinesTest, KeepsEveryLineAfterThePenaltyTakerLine) {
+    const LinesCase& c = GetParam();
+    std::vector<std::pair<int, std::string>> got;
+    for (const SourceLine& line : LinesOf(c.sheet, c.players)) {
+        got.emplace_back(line.lineNumber, line.text);
+    }
+    EXPECT_EQ(got, c.expected) << c.name;
+}
+
+const std::string kTwoPlayers = "ars\nN\nGK A\nDF B\nPK: A\n";
+
+INSTANTIATE_TEST_SUITE_P(Table, SheetRemainingLinesTest, ::testing::Values(
+    LinesCase{"nothing after the PK line", kTwoPlayers, 2, {}},
+    LinesCase{"orders and blank lines", kTwoPlayers + "SUB 2 1 DF\n\n  \nTACTIC A\n", 2,
+              {{6, "SUB 2 1 DF"}, {7, ""}, {8, "  "}, {9, "TACTIC A"}}},
+    LinesCase{"blank lines before count", "\n\nars\n \nN\nGK A\n\t\nDF B\n\nPK: A\nX\n", 2, {{11, "X"}}},
+    LinesCase{"one CR removed", "ars\r\nN\r\nGK A\r\nDF B\r\nPK: A\r\n  X 1\r\r\n\r\n", 2,
+              {{6, "  X 1\r"}, {7, ""}}},
+    LinesCase{"last line without line feed", kTwoPlayers + "A\nB", 2, {{6, "A"}, {7, "B"}}},
+    LinesCase{"player count decides", kTwoPlayers + "X\nY\n", 3, {{7, "Y"}}},
+    LinesCase{"two items on one line", "ars N\nGK A\nDF B\nPK: A\nX\nY\n", 2, {{6, "Y"}}},
+    LinesCase{"sheet that ends early", "ars\nN\nGK A\n", 2, {}}));
+
+TEST(SheetRemainingLinesTest, MissingFileGivesNoLines) {
+    ScratchFolder folder;
+    EXPECT_TRUE(ReadRemainingLines("missing.txt", 16).empty());
+}
+
+}  // namespace

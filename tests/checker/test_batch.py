@@ -1,0 +1,222 @@
+"""marlisk without arguments: every team sheet of the folder, summary in 1errors.txt."""
+import os
+import sys
+
+import pytest
+
+import checker_fixtures as fx
+import harness
+
+DONE = harness.console("Batch check complete. Output written to 1errors.txt\n")
+HEAD = ["NUMBER OF SHEETS"]
+RESULTS = "--- CHECK RESULTS ---"
+POSIX_ONLY = pytest.mark.skipif(harness.WINDOWS, reason="POSIX file system feature")
+
+
+def summary(lines):
+    """Bytes of 1errors.txt: the text line end between lines, none at the end."""
+    eol = "\r\n" if harness.WINDOWS else "\n"
+    return eol.join(lines).encode("utf-8")
+
+
+def run_batch(folder, files, stdin=None, wrapper=()):
+    folder.mkdir(parents=True, exist_ok=True)
+    harness.write_files(folder, files)
+    exe = harness.program("marlisk")
+    if wrapper:
+        return harness.run(wrapper[0], list(wrapper[1:]) + [exe], cwd=folder, stdin=stdin)
+    return harness.run(exe, cwd=folder, stdin=stdin)
+
+
+def replaced(lineup, old, new):
+    return [new if name == old else (pos, name) for pos, name in lineup]
+
+
+def league(**rosters):
+    """league.dat and the default roster under each given code, e.g. league(abc=...)."""
+    files = {"league.dat": fx.LEAGUE_DAT}
+    for code, text in rosters.items():
+        files[code + ".txt"] = fx.ROSTER if text is None else text
+    return files
+
+
+CORRECT = fx.sheet("abc")
+INJURED_SHEET = fx.sheet("abc", players=replaced(fx.players(), "Owens", ("MF", fx.INJURED)))
+PK_NOT_LISTED = fx.sheet("abc", pk="PK: " + fx.RESERVES[0][1])
+BAD_FORMATION = fx.sheet("abc", players=replaced(
+    replaced(fx.players(), "Ellis", ("DF", "Ellis")), "Foster", ("DF", "Foster")))
+ROSTER_WITH_CORRECT = fx.roster_text(fx.ROSTER_ROWS + [{"Name": "McCorrect", "Inj": 2}])
+
+
+def case(name, files, lines, posix_only=False):
+    return pytest.param(files, lines, id=name, marks=[POSIX_ONLY] if posix_only else [])
+
+
+# Every row runs in a folder named Cup: files -> lines of 1errors.txt.
+SUMMARY_CASES = [
+    case("empty folder", {}, HEAD + ["0", RESULTS]),
+    case("rosters without sheets need no league.dat",
+         {"abc.txt": fx.ROSTER}, HEAD + ["0", "Cup MISSING SHEETS:", "ABC", RESULTS]),
+    case("roster files without sheet are listed",
+         {**league(abc=None), "XYZ.TXT": fx.ROSTER, "abcsht.txt": CORRECT},
+         HEAD + ["1", "Cup MISSING SHEETS:", "XYZ", RESULTS, "ABC"]),
+    case("missing codes ascending",
+         {**league(abc=None, new=None, qrs=None), "XYZ.TXT": fx.ROSTER, "abcsht.txt": CORRECT},
+         HEAD + ["1", "Cup MISSING SHEETS:", "NEW", "QRS", "XYZ", RESULTS, "ABC"]),
+    case("error lines follow their code",
+         {**league(abc=None), "abcsht.txt": INJURED_SHEET},
+         HEAD + ["1", RESULTS, "ABC", f"Error: Player {fx.INJURED} is injured"]),
+    case("lines holding correct are dropped",
+         {**league(abc=ROSTER_WITH_CORRECT), "incorrectsht.txt": "",
+          "mccsht.txt": fx.sheet("abc", players=replaced(fx.players(), "Owens", ("MF", "McCorrect"))),
+          "pksht.txt": PK_NOT_LISTED},
+         HEAD + ["3", "Cup MISSING SHEETS:", "ABC", RESULTS, "INC", "MCC", "PKS",
+                 f"Error: The PK taker, {fx.RESERVES[0][1]} wasn't listed in the teamsheet"]),
+    case("formation error as two lines",
+         {**league(abc=None), "abcsht.txt": BAD_FORMATION},
+         HEAD + ["1", RESULTS, "ABC", "Error in formation!!", "Reason:  Illegal formation specified"]),
+    case("sorted by lower-cased name",
+         {**league(abc=None), "Zedsht.txt": INJURED_SHEET, "abcsht.txt": CORRECT,
+          "abc_2sht.txt": PK_NOT_LISTED},
+         HEAD + ["3", RESULTS, "ABC",
+                 f"Error: The PK taker, {fx.RESERVES[0][1]} wasn't listed in the teamsheet",
+                 "ABC", "ZED", f"Error: Player {fx.INJURED} is injured"]),
+    case("classification",
+         {"league.dat": fx.LEAGUE_DAT, "rosters.txt": fx.ROSTER, "sht.txt": fx.sheet("rosters"),
+          "Abc.Txt": fx.ROSTER, "ab.txt": "", "abcd.txt": "", "ab1.txt": "", "a-b.txt": "",
+          "1errors.txt": "earlier summary\n", "xyzsht.doc": "", "dirsht.txt/inner.txt": "x",
+          "qrs.txt/inner.txt": "x"},
+         HEAD + ["1", "Cup MISSING SHEETS:", "ABC", RESULTS, "SHT"]),
+    case("upper-case sheet name",
+         {**league(abc=None), "SHT.TXT": CORRECT},
+         HEAD + ["1", "Cup MISSING SHEETS:", "ABC", RESULTS, "SHT"]),
+    case("code lines are written as built",
+         {**league(abc=None), "12asht.txt": CORRECT, "ab sht.txt": INJURED_SHEET},
+         HEAD + ["2", "Cup MISSING SHEETS:", "ABC", RESULTS, "12A", "AB ",
+                 f"Error: Player {fx.INJURED} is injured"]),
+    case("a blank code line is left out",
+         {**league(abc=None), "   sht.txt": INJURED_SHEET},
+         HEAD + ["1", "Cup MISSING SHEETS:", "ABC", RESULTS, f"Error: Player {fx.INJURED} is injured"],
+         posix_only=True),
+]
+
+
+@pytest.mark.parametrize("files, lines", SUMMARY_CASES)
+def test_summary(tmp_path, files, lines):
+    folder = tmp_path / "Cup"
+    result = run_batch(folder, files)
+    assert (result.stdout, result.stderr, result.status) == (DONE, b"", 0)
+    assert (folder / "1errors.txt").read_bytes() == summary(lines)
+
+
+def test_each_sheet_reads_its_own_roster(tmp_path):
+    """Rosters, tables and open files of one check never reach the next."""
+    without_ward = fx.roster_text([r for r in fx.ROSTER_ROWS if r["Name"] != "Ward"])
+    abbott_injured = fx.roster_text(
+        [dict(r, Inj=4) if r["Name"] == "Abbott" else r for r in fx.ROSTER_ROWS])
+    files = {**league(aaa=None, bbb=without_ward, ccc=abbott_injured),
+             "aaasht.txt": fx.sheet("aaa"), "bbbsht.txt": fx.sheet("bbb"),
+             "cccsht.txt": fx.sheet("ccc"), "dddsht.txt": fx.sheet("aaa"),
+             "eeesht.txt": fx.sheet("aaa", pk="PK:")}
+    result = run_batch(tmp_path / "Cup", files)
+    assert (result.stdout, result.stderr, result.status) == (DONE, b"", 0)
+    assert (tmp_path / "Cup" / "1errors.txt").read_bytes() == summary(HEAD + [
+        "5", RESULTS,
+        "AAA",
+        "BBB", "Error: Player Ward wasn't found in the roster",
+        "CCC", "Error: Player Abbott is injured",
+        "DDD",
+        "EEE", "Error: PK line missing from teamsheet - eeesht.txt"])
+
+
+def _many_sheets(count):
+    files = league(abc=None)
+    lines = HEAD + [str(count), "Cup MISSING SHEETS:", "ABC", RESULTS]
+    for i in range(count):
+        name = f"s{i:04d}sht.txt"
+        files[name] = INJURED_SHEET if i % 2 else CORRECT
+        lines.append(name[:3].upper())
+        if i % 2:
+            lines.append(f"Error: Player {fx.INJURED} is injured")
+    return files, lines
+
+
+def test_many_sheets_in_one_process(tmp_path):
+    # More sheets than the C runtime's open streams allow, were any left open.
+    files, lines = _many_sheets(600)
+    result = run_batch(tmp_path / "Cup", files)
+    assert (result.stdout, result.stderr, result.status) == (DONE, b"", 0)
+    assert (tmp_path / "Cup" / "1errors.txt").read_bytes() == summary(lines)
+
+
+@POSIX_ONLY
+def test_no_descriptor_is_left_open(tmp_path):
+    files, lines = _many_sheets(100)
+    result = run_batch(tmp_path / "Cup", files, wrapper=("prlimit", "--nofile=24"))
+    assert (result.stdout, result.stderr, result.status) == (DONE, b"", 0)
+    assert (tmp_path / "Cup" / "1errors.txt").read_bytes() == summary(lines)
+
+
+@POSIX_ONLY
+def test_failed_capture_stands_under_its_code(tmp_path):
+    # Four descriptors: the capture file takes the last, so saving stdout fails
+    # and the check does not run; the summary is written all the same.
+    files = {**league(abc=None), "abcsht.txt": CORRECT, "xyzsht.txt": INJURED_SHEET}
+    result = run_batch(tmp_path / "Cup", files, wrapper=("prlimit", "--nofile=4"))
+    assert (result.stdout, result.stderr, result.status) == (DONE, b"", 0)
+    assert (tmp_path / "Cup" / "1errors.txt").read_bytes() == summary(HEAD + [
+        "2", RESULTS, "ABC", "Error: unable to duplicate stdout",
+        "XYZ", "Error: unable to duplicate stdout"])
+
+
+@POSIX_ONLY
+def test_links_count_as_what_they_point_to(tmp_path):
+    folder = tmp_path / "Cup"
+    folder.mkdir()
+    (folder / "sub").mkdir()
+    os.symlink("abcsht.txt", folder / "lnksht.txt")
+    os.symlink("sub", folder / "dirsht.txt")
+    os.symlink("gone.txt", folder / "gonsht.txt")
+    os.symlink("abc.txt", folder / "xyz.txt")
+    result = run_batch(folder, {**league(abc=None), "abcsht.txt": INJURED_SHEET})
+    assert (result.stdout, result.stderr, result.status) == (DONE, b"", 0)
+    assert (folder / "1errors.txt").read_bytes() == summary(HEAD + [
+        "2", "Cup MISSING SHEETS:", "XYZ", RESULTS,
+        "ABC", f"Error: Player {fx.INJURED} is injured",
+        "LNK", f"Error: Player {fx.INJURED} is injured"])
+
+
+@pytest.mark.parametrize("stdin", [None, b"\n"], ids=["end of input", "enter"])
+def test_missing_league_dat_is_shown_on_the_console(tmp_path, stdin):
+    earlier = b"earlier summary\r\nstays\n"
+    files = {"abc.txt": fx.ROSTER, "abcsht.txt": CORRECT, "1errors.txt": earlier}
+    result = run_batch(tmp_path / "Cup", files, stdin=stdin)
+    assert result.stdout == harness.console("\nError. Failed to open league.dat\n\nPress Enter.")
+    assert (result.stderr, result.status) == (b"", 1)
+    assert (tmp_path / "Cup" / "1errors.txt").read_bytes() == earlier
+
+
+def test_missing_league_dat_writes_no_summary(tmp_path):
+    result = run_batch(tmp_path / "Cup", {"abc.txt": fx.ROSTER, "abcsht.txt": CORRECT})
+    assert result.status == 1
+    assert not (tmp_path / "Cup" / "1errors.txt").exists()
+
+
+CANT_WRITE = harness.console("Error: can't write summary file - 1errors.txt\n")
+
+
+def test_summary_that_cannot_be_created_is_an_error(tmp_path):
+    files = {**league(abc=None), "abcsht.txt": CORRECT, "1errors.txt/keep.txt": "kept"}
+    result = run_batch(tmp_path / "Cup", files)
+    assert (result.stdout, result.stderr, result.status) == (CANT_WRITE, b"", 1)
+    assert (tmp_path / "Cup" / "1errors.txt" / "keep.txt").read_bytes() == b"kept"
+
+
+@pytest.mark.skipif(harness.WINDOWS or not sys.platform.startswith("linux"),
+                    reason="needs /dev/full")
+def test_summary_on_a_full_disk_is_an_error(tmp_path):
+    folder = tmp_path / "Cup"
+    folder.mkdir()
+    os.symlink("/dev/full", folder / "1errors.txt")
+    result = run_batch(folder, {**league(abc=None), "abcsht.txt": CORRECT})
+    assert (result.stdout, result.stderr, result.status) == (CANT_WRITE, b"", 1)
