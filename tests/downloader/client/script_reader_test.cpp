@@ -1,0 +1,61 @@
+// Script lines and their words: the quoting rules of the scripts fenwarp writes.
+#include <gtest/gtest.h>
+
+#include "script_reader.h"
+
+namespace {
+
+struct TokenCase {
+  const char* line;
+  std::vector<std::string> words;
+};
+
+class TokenizeTest : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(TokenizeTest, SplitsWords) {
+  std::vector<std::string> words;
+  std::string error;
+  ASSERT_TRUE(tokenizeScriptLine(GetParam().line, words, error)) << error;
+  EXPECT_EQ(words, GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TokenizeTest,
+    ::testing::Values(
+        TokenCase{"option batch abort", {"option", "batch", "abort"}},
+        TokenCase{"  get\t\"/a b/c.txt\"  ", {"get", "/a b/c.txt"}},
+        TokenCase{"lcd \"C:\\league\\FA\"\"CUP\"", {"lcd", "C:\\league\\FA\"CUP"}},
+        TokenCase{"open ftp://u@h/ -password=\"p\"\"w d%\\\"",
+                  {"open", "ftp://u@h/", "-password=p\"w d%\\"}},
+        TokenCase{"get \"\"\"\"", {"get", "\""}},
+        TokenCase{"mv \"\" \"x\"", {"mv", "", "x"}},
+        TokenCase{"get \"a\"\"\"", {"get", "a\""}},
+        TokenCase{"", {}},
+        TokenCase{"   \t ", {}}));
+
+TEST(TokenizeTest, UnclosedQuoteIsAnError) {
+  for (const char* line : {"get \"abc", "get \"a\"\"", "open x -password=\"p"}) {
+    std::vector<std::string> words;
+    std::string error;
+    EXPECT_FALSE(tokenizeScriptLine(line, words, error)) << line;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(SplitScriptLinesTest, TakesCrLfAndLfLines) {
+  const auto lines = splitScriptLines("a\r\nb\n\r\nc d\r");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].text, "a");
+  EXPECT_EQ(lines[1].text, "b");
+  EXPECT_EQ(lines[2].text, "");
+  EXPECT_EQ(lines[3].text, "c d");
+  EXPECT_EQ(lines[3].number, 4);
+}
+
+TEST(SplitScriptLinesTest, KeepsCarriageReturnInsideALine) {
+  const auto lines = splitScriptLines("get \"a\rb\"\n");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text, "get \"a\rb\"");
+}
+
+}  // namespace

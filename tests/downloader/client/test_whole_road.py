@@ -1,0 +1,194 @@
+"""The league's whole pre-match road on one machine, against a real FTP server.
+
+fenwarp and our POSIX client sit in a folder named FACUP with prematch.ini
+and a club list; fenwarp downloads the rosters and the cup's team sheets and
+archives the sheets on the server; then marlisk checks the folder in batch
+mode and writes 1errors.txt.
+"""
+import shutil
+from pathlib import Path
+
+import pytest
+
+import harness
+import local_ftp
+from conftest import PASSWORD, USER
+
+CLIENT = harness.BIN_DIR / "WinSCP" / "WinSCP.com"
+LEAGUE_DAT = harness.SOURCE_DIR / "examples" / "league" / "league.dat"
+
+SHEETS_DIR = "public_html/submitter/FACUP"
+ROSTER_DIR = "public_html/text_files/prem/roster"
+# Small stand-ins for the failure cases; the whole road uses the example league.
+ROSTERS = {"ars.txt": b"ARS roster\r\n", "che.txt": b"CHE roster\n", "liv.txt": b""}
+SHEETS = {"ars_sht.txt": b"ars\r\nN\r\n", "che_sht.txt": b"che\nA\n"}
+
+# Upper case and blanks around "/" as a league admin may write them.
+CLUB_LIST = "; FA Cup clubs\r\nPREM / ARS\r\nprem/che\r\n\r\nprem/liv\r\n"
+
+
+def prematch_ini(port, password=PASSWORD, user=USER):
+    return ("[ftp]\r\nhost = 127.0.0.1:%d\r\nusername = %s\r\npassword = %s\r\n"
+            "[options]\r\ndownload_rosters = yes\r\n" % (port, user, password))
+
+
+def missing_programs():
+    wanted = [harness.program("fenwarp"), CLIENT]
+    return [str(p) for p in wanted if not Path(p).is_file()]
+
+
+pytestmark = pytest.mark.skipif(bool(missing_programs()),
+                                reason="fenwarp is not built yet: missing %s" % missing_programs())
+
+
+@pytest.fixture
+def league_ftp(ftp_root, start_server):
+    files = {SHEETS_DIR + "/" + name: data for name, data in SHEETS.items()}
+    files.update({ROSTER_DIR + "/" + name: data for name, data in ROSTERS.items()})
+    files[SHEETS_DIR + "/arch/earlier_sht.txt"] = b"last round"
+    harness.write_files(ftp_root, files)
+    return start_server()
+
+
+def make_facup(tmp_path, port, password=PASSWORD, user=USER, club_list=None):
+    """The admin's folder: fenwarp, WinSCP/WinSCP.com, prematch.ini, rosters.txt."""
+    facup = tmp_path / "league" / "FACUP"
+    harness.copy_program("fenwarp", facup)
+    (facup / "WinSCP").mkdir()
+    shutil.copy2(CLIENT, facup / "WinSCP" / "WinSCP.com")
+    harness.write_files(facup, {"prematch.ini": prematch_ini(port, password, user),
+                                "rosters.txt": club_list or CLUB_LIST})
+    return facup
+
+
+def run_fenwarp(facup):
+    # Started from another folder: fenwarp works from its own folder.
+    return harness.run(facup / "fenwarp", [], cwd=facup.parent, timeout=120)
+
+
+def assert_secret_kept(facup, result):
+    streams = [result.stdout, result.stderr]
+    streams += [p.read_bytes() for p in (facup / "_runtime" / "logs").glob("*")]
+    for data in streams:
+        assert PASSWORD.encode() not in data
+        assert b"S3cr" not in data
+
+
+def example_league():
+    """The example league's roster files and team sheets, by file name."""
+    folder = LEAGUE_DAT.parent
+    if not LEAGUE_DAT.is_file():
+        pytest.skip("the example league is not there yet: %s" % LEAGUE_DAT)
+    sheets = {p.name: p.read_bytes() for p in folder.iterdir()
+              if p.name.lower().endswith("sht.txt")}
+    rosters = {p.name: p.read_bytes() for p in folder.iterdir()
+               if p.suffix == ".txt" and len(p.stem) == 3 and p.stem.isalpha()
+               and p.stem == p.stem.lower()}
+    assert sheets and rosters
+    return sheets, rosters
+
+
+def test_whole_road_download_archive_check(tmp_path, ftp_root, start_server):
+    if not harness.program("marlisk").is_file():
+        pytest.skip("marlisk is not built yet")
+    sheets, rosters = example_league()
+    files = {SHEETS_DIR + "/" + name: data for name, data in sheets.items()}
+    files.update({ROSTER_DIR + "/" + name: data for name, data in rosters.items()})
+    files[SHEETS_DIR + "/arch/earlier_sht.txt"] = b"last round"
+    harness.write_files(ftp_root, files)
+    server = start_server()
+    facup = make_facup(tmp_path, server.port,
+                       club_list="".join("prem / %s\r\n" % Path(name).stem.upper()
+                                         for name in sorted(rosters)))
+
+    result = run_fenwarp(facup)
+    assert result.status == 0, result.stderr.decode()
+    assert result.stderr == b""
+    out = result.stdout.decode()
+    for line in ("Job succeeded: rosters\n", "Job succeeded: sheets\n",
+                 "Source count: %d\n" % len(rosters), "All jobs completed successfully.\n"):
+        assert line in out
+
+    # Every roster and sheet, byte for byte, under its remote name.
+    for name, data in {**rosters, **sheets}.items():
+        assert (facup / name).read_bytes() == data, name
+    # The sheets are archived on the server beside the earlier ones.
+    assert sorted(p.name for p in (ftp_root / SHEETS_DIR).iterdir()) == ["arch"]
+    assert sorted(p.name for p in (ftp_root / SHEETS_DIR / "arch").iterdir()) == \
+        sorted(list(sheets) + ["earlier_sht.txt"])
+    # One log per job, no script left, no half file anywhere.
+    logs = sorted(p.name for p in (facup / "_runtime" / "logs").iterdir())
+    assert len(logs) == 2 and logs[0].endswith("_rosters.log") and logs[1].endswith("_sheets.log")
+    assert list((facup / "_runtime" / "scripts").iterdir()) == []
+    assert not list(facup.glob(".download-*"))
+    assert_secret_kept(facup, result)
+    assert server.logins() == 2  # one reused connection per job
+
+    # marlisk in batch mode over what was downloaded.
+    shutil.copy2(LEAGUE_DAT, facup / "league.dat")
+    result = harness.run(harness.program("marlisk"), [], cwd=facup)
+    assert result.status == 0
+    assert result.stdout == harness.console("Batch check complete. Output written to 1errors.txt\n")
+    errors = (facup / "1errors.txt").read_bytes()
+    lines = errors.decode().split(harness.console("\n").decode())
+    assert lines[:2] == ["NUMBER OF SHEETS", str(len(sheets))]
+    assert "--- CHECK RESULTS ---" in lines
+    for name in sheets:
+        assert name[:3].upper() in lines
+
+    # The example league checked where no download took place, in a folder
+    # of the same name, gives the same summary byte for byte.
+    reference = tmp_path / "reference" / "FACUP"
+    harness.write_files(reference, {**rosters, **sheets})
+    shutil.copy2(LEAGUE_DAT, reference / "league.dat")
+    assert harness.run(harness.program("marlisk"), [], cwd=reference).status == 0
+    assert errors == (reference / "1errors.txt").read_bytes()
+
+
+FAILED_ROADS = [
+    # name, how to break the road, failed jobs
+    ("wrong password", "password", 2),
+    ("missing remote folder", "folder", 1),
+    ("server not running", "server", 2),
+]
+
+
+@pytest.mark.parametrize("name, fault, failed", FAILED_ROADS, ids=[r[0] for r in FAILED_ROADS])
+def test_failed_road_reports_jobs(tmp_path, ftp_root, league_ftp, name, fault, failed):
+    port, password = league_ftp.port, PASSWORD
+    if fault == "password":
+        password = "not" + PASSWORD
+    elif fault == "folder":
+        shutil.rmtree(ftp_root / SHEETS_DIR)
+    elif fault == "server":
+        league_ftp.stop()
+        port = local_ftp.free_port()
+    facup = make_facup(tmp_path, port, password)
+    result = run_fenwarp(facup)
+    assert result.status == 1
+    err = result.stderr.decode()
+    assert "Job failed: sheets (exit code " in err
+    assert ("Job failed: rosters (exit code " in err) == (failed == 2)
+    assert err.endswith("Finished with %d failed job(s).\n" % failed)
+    assert list((facup / "_runtime" / "scripts").iterdir()) == []
+    assert_secret_kept(facup, result)
+    if fault == "folder":
+        for name in ROSTERS:
+            assert (facup / name).read_bytes() == ROSTERS[name]
+
+
+def test_unsafe_sheet_names_stay_out(tmp_path, ftp_root, league_ftp):
+    harness.write_files(ftp_root, {SHEETS_DIR + "/..\\..\\evil_sht.txt": b"evil",
+                                   SHEETS_DIR + "/x\\evil_sht.txt": b"evil"})
+    facup = make_facup(tmp_path, league_ftp.port)
+    result = run_fenwarp(facup)
+    assert result.status == 1
+    assert "Job failed: sheets (exit code " in result.stderr.decode()
+    # The good sheets are fetched; nothing lands outside the folder and no
+    # sheet is archived, since the sheets job stopped.
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["ftproot", "league", "server0.log"]
+    assert sorted(p.name for p in (tmp_path / "league").iterdir()) == ["FACUP"]
+    assert not [p for p in facup.iterdir() if "evil" in p.name]
+    for name, data in SHEETS.items():
+        assert (facup / name).read_bytes() == data
+    assert sorted(p.name for p in (ftp_root / SHEETS_DIR / "arch").iterdir()) == ["earlier_sht.txt"]
