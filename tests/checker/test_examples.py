@@ -10,6 +10,10 @@ EXAMPLE = harness.SOURCE_DIR / "examples" / "league"
 CASES = [
     ("arssht.txt", "The teamsheet arssht.txt is correct\n", 0),
     ("chesht.txt", "The teamsheet chesht.txt is correct\n", 0),
+    ("evesht.txt", "\nError in conditionals (line 23)!!\nReason: Condition type missing after IF", 1),
+    ("fulsht.txt",
+     "\nError in conditionals (line 23)!!\nReason: Player 6 has overlapping CHANGEPOS orders (also overlaps line 22)",
+     1),
     ("livsht.txt", "Error: Player Mottram is injured\n", 1),
     ("munsht.txt", "\nError in formation!!\nReason:  Illegal formation specified\n", 1),
     ("newsht.txt", "Error: The PK taker, Kell wasn't listed in the teamsheet", 1),
