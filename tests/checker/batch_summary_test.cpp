@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -83,8 +84,10 @@ class SummaryFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // Unique per run: test programs of several build folders run at once.
         folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("batch_summary_") + info->name());
+                  (std::string("batch_summary_") + info->name() + "_" +
+                   std::to_string(std::random_device{}()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
