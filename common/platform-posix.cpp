@@ -66,6 +66,10 @@ FILE* OpenRosterFile(const char* name) {
     if (file != nullptr) {
         return file;
     }
+    // A file of the exact name that cannot be read is not replaced by another.
+    if (errno != ENOENT) {
+        return nullptr;
+    }
     // Only a plain name in the current folder is matched ignoring case.
     if (std::strchr(name, '/') != nullptr) {
         return nullptr;

@@ -67,6 +67,14 @@ TEST(OpenRosterFileTest, ExactNameFirstThenLowestInByteOrder) {
     EXPECT_EQ(Opened(OpenRosterFile("ars.txt")), "Ars");
 }
 
+TEST(OpenRosterFileTest, AnExactNameThatCannotBeOpenedIsNotReplaced) {
+    ScratchFolder folder;
+    std::filesystem::create_directory("mun.txt");
+    folder.Write("MUN.txt", "other");
+    EXPECT_EQ(Opened(OpenRosterFile("mun.txt")), "<none>");
+    EXPECT_EQ(Opened(OpenRosterFile("Mun.txt")), "other");
+}
+
 TEST(OpenRosterFileTest, OnlyTheCurrentFolderIsSearched) {
     ScratchFolder folder;
     std::filesystem::create_directory("sub");
