@@ -33,13 +33,16 @@ bool readScriptFile(const std::string& path, std::vector<ScriptLine>& lines, std
   return true;
 }
 
-bool tokenizeScriptLine(const std::string& text, std::vector<std::string>& words, std::string& error) {
+bool tokenizeScriptLine(const std::string& text, std::vector<std::string>& words, std::string& error,
+                        std::vector<std::string>* raw) {
   words.clear();
+  if (raw) raw->clear();
   std::string::size_type i = 0;
   const auto n = text.size();
   while (i < n) {
     while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
     if (i >= n) break;
+    const auto start = i;
     std::string word;
     bool quoted = false;
     for (; i < n; ++i) {
@@ -66,6 +69,23 @@ bool tokenizeScriptLine(const std::string& text, std::vector<std::string>& words
       return false;
     }
     words.push_back(word);
+    if (raw) raw->push_back(text.substr(start, i - start));
   }
+  return true;
+}
+
+bool readUnquotedWord(const std::string& raw, std::string& word) {
+  std::string result;
+  for (std::string::size_type i = 0; i < raw.size(); ++i) {
+    if (raw[i] != '"') {
+      result += raw[i];
+    } else if (i > 0 && i + 1 < raw.size() && raw[i + 1] == '"') {
+      result += '"';
+      ++i;
+    } else {
+      return false;
+    }
+  }
+  word = result;
   return true;
 }

@@ -18,4 +18,12 @@ bool readScriptFile(const std::string& path, std::vector<ScriptLine>& lines, std
 // quoted part in which blanks belong to the word and two double quotes stand
 // for one; the next single double quote closes it. Quoted parts can stand
 // anywhere in a word (-password="..."). An unclosed quote is an error.
-bool tokenizeScriptLine(const std::string& text, std::vector<std::string>& words, std::string& error);
+// `raw`, when given, receives each word as it stands in the line.
+bool tokenizeScriptLine(const std::string& text, std::vector<std::string>& words, std::string& error,
+                        std::vector<std::string>* raw = nullptr);
+
+// Reads a word that is written without quotes but with every double quote
+// doubled, as fenwarp writes the user name and host of the session address.
+// False when the word holds any other double quote: then the quoting rules
+// of tokenizeScriptLine give its meaning.
+bool readUnquotedWord(const std::string& raw, std::string& word);

@@ -56,8 +56,9 @@ ScriptRunner::ScriptRunner(RunLog& log, std::ostream& out, const FtpTimeouts& ti
 bool ScriptRunner::run(const std::vector<ScriptLine>& lines, std::string& reason) {
   for (const ScriptLine& line : lines) {
     Words words;
+    Words raw;
     std::string error;
-    if (!tokenizeScriptLine(line.text, words, error)) {
+    if (!tokenizeScriptLine(line.text, words, error, &raw)) {
       // The raw line is never echoed: it may be the one holding the password.
       log_.line("Line " + std::to_string(line.number) + ": (unreadable line) - FAILED: " + error);
       reason = "Script line " + std::to_string(line.number) + ": " + error;
@@ -65,6 +66,13 @@ bool ScriptRunner::run(const std::vector<ScriptLine>& lines, std::string& reason
       return false;
     }
     if (words.empty() || startsWith(words[0], "#")) continue;
+    if (words[0] == "open") {
+      // fenwarp writes the session address unquoted, with the quotes of the
+      // user name doubled: read them back as one.
+      for (std::size_t i = 1; i < words.size(); ++i) {
+        if (!startsWith(raw[i], "-")) readUnquotedWord(raw[i], words[i]);
+      }
+    }
     const std::string echo = "Line " + std::to_string(line.number) + ": " + describeCommand(words);
     if (words[0] == "exit" && words.size() == 1) {
       log_.line(echo + " - OK");

@@ -153,19 +153,19 @@ TEST(LoadConfig, MissingFileOrFolderGivesDefaults) {
 
 #ifndef _WIN32
 TEST(LoadConfig, UnreadableFileRaises) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root can read any file";
-    }
     TempFolder dir;
     const auto path = dir.path() / "prematch.ini";
     writeFile(path, "[ftp]\nhost=h\n");
+    chmod(dir.path().c_str(), 0755);
     chmod(path.c_str(), 0);
-    try {
-        loadConfig(path);
-        FAIL() << "no error raised";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Failed to open config file: " + path.string());
-    }
+    EXPECT_TRUE(fenwarp_test::asUserWithoutRights([&] {
+        try {
+            loadConfig(path);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what()) == "Failed to open config file: " + path.string();
+        }
+        return false;
+    }));
 }
 #endif
 

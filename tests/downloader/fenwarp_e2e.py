@@ -20,7 +20,8 @@ STEM = re.compile(r"^\d{8}_\d{6}_(rosters|sheets)$")
 
 # Records how it was started, keeps a copy of its script and its mode,
 # writes its log and ends with the code in $FAKE_CLIENT_RECORD/<job>.code
-# ("signal" kills it instead).
+# ("signal" kills it instead). With $FAKE_CLIENT_RECORD/<job>.pin it puts a
+# non-empty folder where its script was, so the script cannot be deleted.
 FAKE_CLIENT = r"""#!/bin/sh
 rec="$FAKE_CLIENT_RECORD"
 script=
@@ -44,6 +45,7 @@ printf 'log of %s\n' "$job" > "$log"
 echo "client ran $job"
 code=0
 if [ -f "$rec/$job.code" ]; then code=$(cat "$rec/$job.code"); fi
+if [ -f "$rec/$job.pin" ]; then rm -f "$script"; mkdir -p "$script/pinned"; fi
 if [ "$code" = signal ]; then kill -9 $$; fi
 exit "$code"
 """
@@ -82,6 +84,9 @@ class Site:
 
     def client_code(self, job: str, code) -> None:
         (self.record / f"{job}.code").write_text(str(code))
+
+    def pin_script(self, job: str) -> None:
+        (self.record / f"{job}.pin").write_text("")
 
     def run(self, args=(), cwd=None, env=None):
         full_env = dict(BASE_ENV)

@@ -108,6 +108,19 @@ TEST(RosterListFile, MissingFileOrFolderNamesTheResolvedPath) {
     EXPECT_EQ(errorOf(dir.path(), config), "Missing rosters file: " + pathToUtf8(dir.path() / ""));
 }
 
+#ifndef _WIN32
+TEST(RosterListFile, UnreadableFileRaises) {
+    TempFolder dir;
+    writeFile(dir.path() / "rosters.txt", "eng/ars\n");
+    chmod(dir.path().c_str(), 0755);
+    chmod((dir.path() / "rosters.txt").c_str(), 0);
+    EXPECT_TRUE(fenwarp_test::asUserWithoutRights([&] {
+        return errorOf(dir.path(), Config()) ==
+               "Failed to open rosters file: " + pathToUtf8(dir.path() / "rosters.txt");
+    }));
+}
+#endif
+
 TEST(RosterListFile, RelativeNameIsTakenFromTheExecutablesFolder) {
     TempFolder dir;
     const fs::path exeDir = dir.path() / "FACUP";

@@ -164,6 +164,31 @@ def test_both_jobs_fail(tmp_path):
     assert_no_scripts_left(site)
 
 
+@pytest.mark.parametrize("code", [0, 3])
+def test_script_that_cannot_be_deleted_is_reported(tmp_path, code):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": FTP_INI + SHEETS_ONLY})
+    site.install_client()
+    site.client_code("sheets", code)
+    site.pin_script("sheets")
+    result = site.run()
+    stem = site.stem("sheets")
+    log = native(site.log_path(stem))
+    # The warning names the script, which holds the password; the job's
+    # result and the exit status stay what the client made them.
+    warning = f"Warning: could not delete script file: {native(site.script_path(stem))}\n"
+    head = site.banner() + site.header() + sheets_progress() + "client ran sheets\n"
+    if code == 0:
+        assert result.stdout == (head + f"Job succeeded: sheets\nLog: {log}\n\n"
+                                 "All jobs completed successfully.\n").encode()
+        assert result.stderr == warning.encode()
+    else:
+        assert result.stdout == head.encode()
+        assert result.stderr == (warning + f"Job failed: sheets (exit code 3)\nCheck log: {log}\n\n"
+                                 "Finished with 1 failed job(s).\n").encode()
+    assert result.status == (1 if code else 0)
+
+
 @pytest.mark.parametrize("content,mode,error", [
     pytest.param("#!/bin/sh\nexit 0\n", 0o644, 13, id="no_execute_permission"),
     pytest.param(b"\x01\x02 not a program\n", 0o755, 8, id="unknown_format"),
@@ -233,11 +258,12 @@ def test_script_that_cannot_be_written(tmp_path):
     site = Site(tmp_path)
     site.write({"prematch.ini": FTP_INI + SHEETS_ONLY})
     site.install_client()
-    # Folders standing where the script of any nearby second goes: the run
+    # Folders standing where the script of any nearby second goes (a whole
+    # minute, so a slow start on a busy machine still meets one): the run
     # stops before the client.
     scripts = site.dir / "_runtime" / "scripts"
     now = time.time()
-    for offset in range(-1, 5):
+    for offset in range(-1, 60):
         stem = time.strftime("%Y%m%d_%H%M%S", time.localtime(now + offset)) + "_sheets"
         (scripts / (stem + ".txt") / "x").mkdir(parents=True)
     result = site.run()

@@ -12,6 +12,15 @@
 #include <string>
 #include <utility>
 
+#ifndef _WIN32
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace fenwarp_test {
 
 namespace fs = std::filesystem;
@@ -106,5 +115,26 @@ public:
 private:
     fs::path old_;
 };
+
+#ifndef _WIN32
+// Runs `check` where a file of mode 0 cannot be opened: in this process, or,
+// for root (who opens any file), in a child that has become user nobody.
+// True when `check` returned true.
+inline bool asUserWithoutRights(const std::function<bool()>& check) {
+    if (geteuid() != 0) {
+        return check();
+    }
+    const pid_t pid = fork();
+    if (pid < 0) {
+        return false;
+    }
+    if (pid == 0) {
+        const bool ok = setgid(65534) == 0 && setuid(65534) == 0 && check();
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+#endif
 
 }  // namespace fenwarp_test

@@ -20,12 +20,12 @@ def ftp_root(tmp_path):
 def start_server(tmp_path, ftp_root):
     started = []
 
-    def start(*flags):
+    def start(*flags, user=USER):
         log = tmp_path / ("server%d.log" % len(started))
         if flags:
-            server = local_ftp.variant_server(ftp_root, USER, PASSWORD, log, *flags)
+            server = local_ftp.variant_server(ftp_root, user, PASSWORD, log, *flags)
         else:
-            server = local_ftp.pyftpdlib_server(ftp_root, USER, PASSWORD, log)
+            server = local_ftp.pyftpdlib_server(ftp_root, user, PASSWORD, log)
         started.append(server)
         return server.start()
 

@@ -4,7 +4,10 @@ The server is Debian's pyftpdlib, started by the test on a port the system
 chooses; its log names the port. Every wait is bounded, and the server is
 stopped by its process id.
 """
+import contextlib
+import ctypes
 import re
+import signal
 import socket
 import subprocess
 import sys
@@ -14,6 +17,15 @@ from pathlib import Path
 PYTHON = "/usr/bin/python3"
 HERE = Path(__file__).resolve().parent
 _PORT_LINE = re.compile(rb"starting FTP server on 127\.0\.0\.1:(\d+)")
+
+
+def _end_with_parent():
+    """Runs in the server process before it starts: the system ends the
+    server when the test process ends, even when that one is killed."""
+    try:
+        ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+    except (OSError, AttributeError):
+        pass
 
 
 class FtpServer:
@@ -26,7 +38,8 @@ class FtpServer:
     def start(self, timeout=15.0):
         self._log = open(self.log_path, "wb")
         self.proc = subprocess.Popen(self.command, stdin=subprocess.DEVNULL,
-                                     stdout=self._log, stderr=subprocess.STDOUT)
+                                     stdout=self._log, stderr=subprocess.STDOUT,
+                                     preexec_fn=_end_with_parent)
         deadline = time.monotonic() + timeout
         while self.port is None:
             match = _PORT_LINE.search(self.log_path.read_bytes())
@@ -85,8 +98,11 @@ def variant_server(root: Path, user: str, password: str, log_path: Path, *flags)
                       *flags], log_path)
 
 
-def free_port() -> int:
-    """A port on 127.0.0.1 that nothing listens on (just released)."""
+@contextlib.contextmanager
+def refused_port():
+    """A port on 127.0.0.1 that refuses connections while the block runs:
+    bound but never listening, so no server of a test running beside this
+    one can take it meanwhile."""
     with socket.socket() as sock:
         sock.bind(("127.0.0.1", 0))
-        return sock.getsockname()[1]
+        yield sock.getsockname()[1]

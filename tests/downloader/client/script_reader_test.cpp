@@ -42,6 +42,40 @@ TEST(TokenizeTest, UnclosedQuoteIsAnError) {
   }
 }
 
+TEST(TokenizeTest, GivesEachWordAsWritten) {
+  std::vector<std::string> words;
+  std::vector<std::string> raw;
+  std::string error;
+  ASSERT_TRUE(tokenizeScriptLine("open  ftp://u\"\"1@h/ -password=\"p\"\"w\"", words, error, &raw));
+  EXPECT_EQ(raw, (std::vector<std::string>{"open", "ftp://u\"\"1@h/", "-password=\"p\"\"w\""}));
+}
+
+// A word written without quotes in which every double quote is doubled (the
+// user name and host of the session address) reads back with single quotes;
+// a word with any other quote is no such word.
+struct UnquotedCase {
+  const char* raw;
+  bool ok;
+  const char* word;
+};
+
+TEST(UnquotedWordTest, DoubledQuotesStandForOne) {
+  for (const UnquotedCase& c : {UnquotedCase{"ftp://u@h/", true, "ftp://u@h/"},
+                                UnquotedCase{"ftp://u\"\"1@h/", true, "ftp://u\"1@h/"},
+                                UnquotedCase{"ftp://\"\"x\"\"@y@h/", true, "ftp://\"x\"@y@h/"},
+                                UnquotedCase{"a\"\"\"\"b", true, "a\"\"b"},
+                                UnquotedCase{"\"ftp://u@h/\"", false, ""},
+                                UnquotedCase{"ftp://\"u\"@h/", false, ""},
+                                UnquotedCase{"a\"\"\"b", false, ""},
+                                UnquotedCase{"ab\"", false, ""}}) {
+    std::string word;
+    EXPECT_EQ(readUnquotedWord(c.raw, word), c.ok) << c.raw;
+    if (c.ok) {
+      EXPECT_EQ(word, c.word) << c.raw;
+    }
+  }
+}
+
 TEST(SplitScriptLinesTest, TakesCrLfAndLfLines) {
   const auto lines = splitScriptLines("a\r\nb\n\r\nc d\r");
   ASSERT_EQ(lines.size(), 4u);

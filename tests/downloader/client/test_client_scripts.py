@@ -182,10 +182,37 @@ def test_failures_stop_the_script(tmp_path, ftp_root, league_server, target, nam
     assert_no_secret(result, log)
 
 
+# User names as prematch.ini gives them and as the server knows them. fenwarp
+# writes the user name into the session address without quotes, with each
+# double quote doubled; "%XX" stands for that byte, as in any session address.
+USER_NAMES = [
+    ("at_sign", "cup@league", "cup@league"),
+    ("colon_and_slash", "fa:cup/1", "fa:cup/1"),
+    ("double_quote", 'club"s', 'club"s'),
+    ("quotes_around", '"x"@y', '"x"@y'),
+    ("percent_without_hex", "50%off%", "50%off%"),
+    ("percent_encoded_blank", "john%20smith", "john smith"),
+]
+
+
+@pytest.mark.parametrize("user, login", [case[1:] for case in USER_NAMES],
+                         ids=[case[0] for case in USER_NAMES])
+def test_user_names_as_fenwarp_writes_them(tmp_path, ftp_root, start_server, target, user, login):
+    harness.write_files(ftp_root, {"pub/a_sht.txt": ARS})
+    server = start_server(user=login)
+    result, log = run_client(tmp_path, [
+        "option batch abort", open_line(server.port, user=user.replace('"', '""')),
+        "lcd " + quote(str(target)), 'get "/pub/a_sht.txt"', "exit"])
+    assert result.status == 0, result.stderr
+    assert (target / "a_sht.txt").read_bytes() == ARS
+    assert server.logins() == 1
+    assert_no_secret(result, log)
+
+
 def test_server_not_running(tmp_path, target):
-    port = local_ftp.free_port()
-    result, log = run_client(tmp_path, ["option batch abort", open_line(port),
-                                        "lcd " + quote(str(target)), 'get "/a.txt"', "exit"])
+    with local_ftp.refused_port() as port:
+        result, log = run_client(tmp_path, ["option batch abort", open_line(port),
+                                            "lcd " + quote(str(target)), 'get "/a.txt"', "exit"])
     assert_failed(result, "open", "Cannot open session")
     assert_no_secret(result, log)
 

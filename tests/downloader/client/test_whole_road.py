@@ -12,7 +12,7 @@ import pytest
 
 import harness
 import local_ftp
-from conftest import PASSWORD, USER
+from conftest import PASSWORD
 
 CLIENT = harness.BIN_DIR / "WinSCP" / "WinSCP.com"
 LEAGUE_DAT = harness.SOURCE_DIR / "examples" / "league" / "league.dat"
@@ -23,11 +23,15 @@ ROSTER_DIR = "public_html/text_files/prem/roster"
 ROSTERS = {"ars.txt": b"ARS roster\r\n", "che.txt": b"CHE roster\n", "liv.txt": b""}
 SHEETS = {"ars_sht.txt": b"ars\r\nN\r\n", "che_sht.txt": b"che\nA\n"}
 
+# The league's account, with what a user name may hold: fenwarp writes it
+# into the session address as it is, only with its double quotes doubled.
+ROAD_USER = 'fa@cup:"league"/1%'
+
 # Upper case and blanks around "/" as a league admin may write them.
 CLUB_LIST = "; FA Cup clubs\r\nPREM / ARS\r\nprem/che\r\n\r\nprem/liv\r\n"
 
 
-def prematch_ini(port, password=PASSWORD, user=USER):
+def prematch_ini(port, password=PASSWORD, user=ROAD_USER):
     return ("[ftp]\r\nhost = 127.0.0.1:%d\r\nusername = %s\r\npassword = %s\r\n"
             "[options]\r\ndownload_rosters = yes\r\n" % (port, user, password))
 
@@ -47,10 +51,10 @@ def league_ftp(ftp_root, start_server):
     files.update({ROSTER_DIR + "/" + name: data for name, data in ROSTERS.items()})
     files[SHEETS_DIR + "/arch/earlier_sht.txt"] = b"last round"
     harness.write_files(ftp_root, files)
-    return start_server()
+    return start_server(user=ROAD_USER)
 
 
-def make_facup(tmp_path, port, password=PASSWORD, user=USER, club_list=None):
+def make_facup(tmp_path, port, password=PASSWORD, user=ROAD_USER, club_list=None):
     """The admin's folder: fenwarp, WinSCP/WinSCP.com, prematch.ini, rosters.txt."""
     facup = tmp_path / "league" / "FACUP"
     harness.copy_program("fenwarp", facup)
@@ -62,8 +66,10 @@ def make_facup(tmp_path, port, password=PASSWORD, user=USER, club_list=None):
 
 
 def run_fenwarp(facup):
-    # Started from another folder: fenwarp works from its own folder.
-    return harness.run(facup / "fenwarp", [], cwd=facup.parent, timeout=120)
+    # Started from another folder: fenwarp works from its own folder. The
+    # client's time-outs are shortened so that a stalled road fails in time.
+    return harness.run(facup / "fenwarp", [], cwd=facup.parent, timeout=120,
+                       env={"LEAGUE_FTP_TIMEOUT": "20"})
 
 
 def assert_secret_kept(facup, result):
@@ -96,7 +102,7 @@ def test_whole_road_download_archive_check(tmp_path, ftp_root, start_server):
     files.update({ROSTER_DIR + "/" + name: data for name, data in rosters.items()})
     files[SHEETS_DIR + "/arch/earlier_sht.txt"] = b"last round"
     harness.write_files(ftp_root, files)
-    server = start_server()
+    server = start_server(user=ROAD_USER)
     facup = make_facup(tmp_path, server.port,
                        club_list="".join("prem / %s\r\n" % Path(name).stem.upper()
                                          for name in sorted(rosters)))
@@ -122,6 +128,9 @@ def test_whole_road_download_archive_check(tmp_path, ftp_root, start_server):
     assert list((facup / "_runtime" / "scripts").iterdir()) == []
     assert not list(facup.glob(".download-*"))
     assert_secret_kept(facup, result)
+    # Neither fenwarp nor the client shows the account on the console.
+    for secret in (ROAD_USER, "127.0.0.1"):
+        assert secret.encode() not in result.stdout + result.stderr
     assert server.logins() == 2  # one reused connection per job
 
     # marlisk in batch mode over what was downloaded.
@@ -156,15 +165,16 @@ FAILED_ROADS = [
 @pytest.mark.parametrize("name, fault, failed", FAILED_ROADS, ids=[r[0] for r in FAILED_ROADS])
 def test_failed_road_reports_jobs(tmp_path, ftp_root, league_ftp, name, fault, failed):
     port, password = league_ftp.port, PASSWORD
-    if fault == "password":
-        password = "not" + PASSWORD
-    elif fault == "folder":
-        shutil.rmtree(ftp_root / SHEETS_DIR)
-    elif fault == "server":
-        league_ftp.stop()
-        port = local_ftp.free_port()
-    facup = make_facup(tmp_path, port, password)
-    result = run_fenwarp(facup)
+    with local_ftp.refused_port() as refused:
+        if fault == "password":
+            password = "not" + PASSWORD
+        elif fault == "folder":
+            shutil.rmtree(ftp_root / SHEETS_DIR)
+        elif fault == "server":
+            league_ftp.stop()
+            port = refused
+        facup = make_facup(tmp_path, port, password)
+        result = run_fenwarp(facup)
     assert result.status == 1
     err = result.stderr.decode()
     assert "Job failed: sheets (exit code " in err
