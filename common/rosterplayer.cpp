@@ -60,8 +60,9 @@ int SplitPiece(const char* piece, char (&words)[kMaxColumns][Width]) {
 // Bounded copy that always leaves a terminated text.
 template <size_t N>
 void CopyCut(char (&target)[N], const char* text) {
-    std::strncpy(target, text, N - 1);
-    target[N - 1] = '\0';
+    const size_t length = strnlen(text, N - 1);
+    std::memcpy(target, text, length);
+    std::memset(target + length, 0, N - length);
 }
 
 void WriteDefaults(RosterPlayer_t& player) {

@@ -186,6 +186,13 @@ TEST_P(SheetRemainingLinesTest, KeepsEveryLineAfterThePenaltyTakerLine) {
     EXPECT_EQ(got, c.expected) << c.name;
 }
 
+#ifdef _WIN32
+// A Windows text stream has already turned the CR LF into a line feed.
+const char* const kCrLineRest = "  X 1";
+#else
+const char* const kCrLineRest = "  X 1\r";
+#endif
+
 const std::string kTwoPlayers = "ars\nN\nGK A\nDF B\nPK: A\n";
 
 INSTANTIATE_TEST_SUITE_P(Table, SheetRemainingLinesTest, ::testing::Values(
@@ -194,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SheetRemainingLinesTest, ::testing::Values(
               {{6, "SUB 2 1 DF"}, {7, ""}, {8, "  "}, {9, "TACTIC A"}}},
     LinesCase{"blank lines before count", "\n\nars\n \nN\nGK A\n\t\nDF B\n\nPK: A\nX\n", 2, {{11, "X"}}},
     LinesCase{"one CR removed", "ars\r\nN\r\nGK A\r\nDF B\r\nPK: A\r\n  X 1\r\r\n\r\n", 2,
-              {{6, "  X 1\r"}, {7, ""}}},
+              {{6, kCrLineRest}, {7, ""}}},
     LinesCase{"last line without line feed", kTwoPlayers + "A\nB", 2, {{6, "A"}, {7, "B"}}},
     LinesCase{"player count decides", kTwoPlayers + "X\nY\n", 3, {{7, "Y"}}},
     LinesCase{"two items on one line", "ars N\nGK A\nDF B\nPK: A\nX\nY\n", 2, {{6, "Y"}}},

@@ -6,6 +6,7 @@ an emulator; the environment set by CTest says which one is under test:
   E2E_TARGET      "posix" or "windows"
   E2E_EMULATOR    command that runs the programs (e.g. "wine"), empty for native
   E2E_SOURCE_DIR  the project's source folder (for examples/)
+  E2E_TEST_BIN_DIR  folder of helper programs built for the tests
 """
 import os
 import shlex
@@ -20,6 +21,10 @@ WINDOWS = TARGET == "windows"
 EMULATOR = shlex.split(os.environ.get("E2E_EMULATOR", ""))
 SOURCE_DIR = Path(os.environ.get("E2E_SOURCE_DIR", Path(__file__).resolve().parents[2]))
 EXE_SUFFIX = ".exe" if WINDOWS else ""
+TEST_BIN_DIR = Path(os.environ.get("E2E_TEST_BIN_DIR", BIN_DIR.parent / "tests-bin"))
+# Wine stands in for Windows: a skip for what only Wine does differently
+# names Wine (harness.WINE), one for what Windows lacks names Windows.
+WINE = WINDOWS and any("wine" in Path(part).name for part in EMULATOR)
 
 
 @dataclass
@@ -32,6 +37,23 @@ class Result:
 def program(name: str) -> Path:
     """Path of a built program, e.g. program("marlisk")."""
     return BIN_DIR / (name + EXE_SUFFIX)
+
+
+def helper_program(name: str) -> Path:
+    """Path of a helper program built for the tests (in tests-bin)."""
+    return TEST_BIN_DIR / (name + EXE_SUFFIX)
+
+
+def os_path(path) -> str:
+    """A host path as the program under test sees and prints it.
+
+    Wine shows the host's root folder as drive Z: with backslashes, so
+    /tmp/x/fenwarp.exe reads Z:\\tmp\\x\\fenwarp.exe there; natively the
+    path stays as it is. Use it for expected output that holds a path.
+    """
+    if not WINDOWS:
+        return str(path)
+    return "Z:" + os.path.abspath(str(path)).replace("/", "\\")
 
 
 def console(text: str) -> bytes:
