@@ -16,39 +16,17 @@ PASSWORD = "hidden-pass"
 
 FTP_INI = f"[ftp]\nhost = {HOST}\nusername = {USER}\npassword = {PASSWORD}\n"
 
+# The path separator that fenwarp prints between a folder and a name.
+SEP = "\\" if harness.WINDOWS else "/"
+
 STEM = re.compile(r"^\d{8}_\d{6}_(rosters|sheets)$")
 
-# Records how it was started, keeps a copy of its script and its mode,
-# writes its log and ends with the code in $FAKE_CLIENT_RECORD/<job>.code
-# ("signal" kills it instead). With $FAKE_CLIENT_RECORD/<job>.pin it puts a
-# non-empty folder where its script was, so the script cannot be deleted.
-FAKE_CLIENT = r"""#!/bin/sh
-rec="$FAKE_CLIENT_RECORD"
-script=
-log=
-for a in "$@"; do
-  case "$a" in
-    /script=*) script=${a#/script=} ;;
-    /log=*) log=${a#/log=} ;;
-  esac
-done
-stem=$(basename "$script" .txt)
-job=${stem#????????_??????_}
-dir="$rec/$job"
-mkdir -p "$dir"
-printf '%s\n' "$0" "$@" > "$dir/args"
-pwd -P > "$dir/cwd"
-printf '%s\n' "$stem" > "$dir/stem"
-stat -c %a "$script" > "$dir/mode"
-cp "$script" "$dir/script"
-printf 'log of %s\n' "$job" > "$log"
-echo "client ran $job"
-code=0
-if [ -f "$rec/$job.code" ]; then code=$(cat "$rec/$job.code"); fi
-if [ -f "$rec/$job.pin" ]; then rm -f "$script"; mkdir -p "$script/pinned"; fi
-if [ "$code" = signal ]; then kill -9 $$; fi
-exit "$code"
-"""
+# The stand-in for the console FTP client (tests/downloader/fake_client.cpp),
+# built for the platform under test. In the record folder it notes how it
+# was started and keeps a copy of its script; it ends with the code in
+# record/<job>.code and, with record/<job>.pin, leaves a non-empty folder
+# where its script was, so the script cannot be deleted.
+FAKE_CLIENT = harness.helper_program("fake_client")
 
 # Settings every run gets: no Program Files folders unless a test sets them.
 BASE_ENV = {"ProgramFiles": None, "ProgramFiles(x86)": None}
@@ -75,9 +53,13 @@ class Site:
     def write(self, files: dict) -> None:
         harness.write_files(self.dir, files)
 
-    def install_client(self, rel="WinSCP/WinSCP.com", content=FAKE_CLIENT, mode=0o755):
+    def install_client(self, rel="WinSCP/WinSCP.com", content=None, mode=0o755):
+        """Places the fake client (or `content`) at `rel`; on Windows a program
+        image named .com runs as any .exe does."""
         path = self.dir / rel
         path.parent.mkdir(parents=True, exist_ok=True)
+        if content is None:
+            content = FAKE_CLIENT.read_bytes()
         path.write_bytes(content.encode() if isinstance(content, str) else content)
         path.chmod(mode)
         return path
@@ -90,7 +72,8 @@ class Site:
 
     def run(self, args=(), cwd=None, env=None):
         full_env = dict(BASE_ENV)
-        full_env["FAKE_CLIENT_RECORD"] = str(self.record)
+        # The client reads the folder as a path of its own platform.
+        full_env["FAKE_CLIENT_RECORD"] = harness.os_path(self.record)
         full_env.update(env or {})
         result = harness.run(self.exe, args, cwd=cwd or self.root, env=full_env)
         for secret in (HOST, USER, PASSWORD):
@@ -117,10 +100,18 @@ class Site:
         return (f"Fenwarp\nExe: {native(self.exe)}\n"
                 f"Config: {native(self.dir / 'prematch.ini')}\n\n")
 
-    def header(self, display="FACUP", target=None, client="WinSCP/WinSCP.com") -> str:
+    def header(self, display="FACUP", target=None, setting=None) -> str:
+        """The job header; `setting` is the winscp_com text the client was
+        found by, None for the WinSCP folder beside fenwarp."""
         target = self.dir if target is None else target
+        if setting is None:
+            client = native(self.dir / "WinSCP" / "WinSCP.com")
+        else:
+            # The setting is appended to fenwarp's folder as written, its
+            # own separators kept.
+            client = native(self.dir) + SEP + setting
         return (f"Competition: {display}\nTarget dir: {native(target)}\n"
-                f"WinSCP: {native(self.dir / client)}\n\n")
+                f"WinSCP: {client}\n\n")
 
 
 MISSING_FTP = ("Missing FTP settings in prematch.ini\n"

@@ -5,11 +5,16 @@ import time
 import pytest
 
 import harness
-from fenwarp_e2e import FTP_INI, HOST, PASSWORD, USER, Site, native
+from fenwarp_e2e import FTP_INI, HOST, PASSWORD, SEP, USER, Site, native
 
-pytestmark = pytest.mark.skipif(
-    harness.WINDOWS, reason="the fake client is a POSIX shell script, which the Windows build "
-    "cannot start")
+
+def posix_only(reason):
+    return pytest.mark.skipif(harness.WINDOWS, reason=reason)
+
+
+def windows_only(reason):
+    return pytest.mark.skipif(not harness.WINDOWS, reason=reason)
+
 
 SHEETS_ONLY = "[options]\ndownload_rosters = off\n"
 CLUBS = "# clubs of the cup\nENG / ARS\nesp/rma\neng/ars\n"
@@ -20,7 +25,7 @@ ROSTER_SOURCES = ["/public_html/text_files/eng/roster/ars.txt",
 def script_head(local_dir, user=USER, host=HOST, password=PASSWORD):
     return ("option batch abort\r\noption confirm off\r\noption failonnomatch off\r\n"
             f'open ftp://{user}@{host}/ -password="{password}"\r\n'
-            f'lcd "{local_dir}"\r\n').encode()
+            f'lcd "{native(local_dir)}"\r\n').encode()
 
 
 def rosters_progress():
@@ -41,6 +46,16 @@ def succeeded(site, job):
     return f"client ran {job}\nJob succeeded: {job}\nLog: {native(log)}\n\n"
 
 
+def client_command(site, client, job):
+    """How the client saw its command line: on Windows the one text that
+    fenwarp built, with its quotes; on POSIX one argument a line."""
+    stem = site.stem(job)
+    log, script = site.log_path(stem), site.script_path(stem)
+    if harness.WINDOWS:
+        return [f'"{native(client)}" /ini=nul /log="{native(log)}" /script="{native(script)}"']
+    return [str(client), "/ini=nul", f"/log={log}", f"/script={script}"]
+
+
 def assert_no_scripts_left(site):
     assert list((site.dir / "_runtime" / "scripts").iterdir()) == []
 
@@ -51,21 +66,17 @@ def test_both_jobs_succeed(tmp_path):
     client = site.install_client()
     result = site.run()
 
-    assert result.stdout == (site.banner() + site.header() + rosters_progress()
-                             + succeeded(site, "rosters") + sheets_progress()
-                             + succeeded(site, "sheets")
-                             + "All jobs completed successfully.\n").encode()
+    assert result.stdout == harness.console(
+        site.banner() + site.header() + rosters_progress() + succeeded(site, "rosters")
+        + sheets_progress() + succeeded(site, "sheets") + "All jobs completed successfully.\n")
     assert result.stderr == b""
     assert result.status == 0
 
     for job in ("rosters", "sheets"):
         stem = site.stem(job)
-        assert site.recorded(job, "args").splitlines() == [
-            str(client), "/ini=nul", f"/log={site.log_path(stem)}",
-            f"/script={site.script_path(stem)}"]
-        assert site.recorded(job, "cwd") == f"{site.dir}\n"
-        assert site.recorded(job, "mode") == "600\n"
-        assert site.log_path(stem).read_text() == f"log of {job}\n"
+        assert site.recorded(job, "args").splitlines() == client_command(site, client, job)
+        assert site.recorded(job, "cwd") == f"{native(site.dir)}\n"
+        assert site.log_path(stem).read_bytes() == f"log of {job}\n".encode()
     assert_no_scripts_left(site)
 
     gets = "".join(f'get "{s}"\r\n' for s in ROSTER_SOURCES).encode()
@@ -75,6 +86,15 @@ def test_both_jobs_succeed(tmp_path):
         script_head(site.dir) + b'get "/public_html/submitter/FACUP/*.txt"\r\n'
         b'mv "/public_html/submitter/FACUP/*.txt" "/public_html/submitter/FACUP/arch/"\r\n'
         b"exit\r\n")
+
+
+@posix_only("Windows has no POSIX file modes; the script takes its folder's access rules")
+def test_script_is_readable_by_its_owner_alone(tmp_path):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": FTP_INI + SHEETS_ONLY})
+    site.install_client()
+    assert site.run().status == 0
+    assert site.recorded("sheets", "mode") == "600\n"
 
 
 @pytest.mark.parametrize("archive", [True, False], ids=["archive_on", "archive_off"])
@@ -89,9 +109,10 @@ def test_sheets_script_with_awkward_credentials(tmp_path, archive):
     result = site.run()
     assert result.status == 0
     assert result.stderr == b""
-    assert result.stdout == (site.banner() + site.header(target=site.dir / "down loads")
-                             + sheets_progress(archive=archive) + succeeded(site, "sheets")
-                             + "All jobs completed successfully.\n").encode()
+    assert result.stdout == harness.console(
+        site.banner() + site.header(target=site.dir / "down loads")
+        + sheets_progress(archive=archive) + succeeded(site, "sheets")
+        + "All jobs completed successfully.\n")
     for secret in (user, host, password):
         assert secret.encode() not in result.stdout + result.stderr
     move = (b'mv "/public_html/submitter/FACUP/*.txt" "/public_html/submitter/FACUP/arch/"\r\n'
@@ -114,9 +135,9 @@ def test_competition_detection(tmp_path, folder, args, upper):
     site.write({"prematch.ini": FTP_INI + SHEETS_ONLY})
     site.install_client()
     result = site.run(args)
-    assert result.stdout == (site.banner() + site.header(display=upper)
-                             + sheets_progress(upper) + succeeded(site, "sheets")
-                             + "All jobs completed successfully.\n").encode()
+    assert result.stdout == harness.console(
+        site.banner() + site.header(display=upper) + sheets_progress(upper)
+        + succeeded(site, "sheets") + "All jobs completed successfully.\n")
     assert result.status == 0
 
 
@@ -128,8 +149,8 @@ def test_templates_with_placeholders(tmp_path):
     site.install_client()
     result = site.run()
     assert result.status == 0
-    assert ("Running job: sheets\nSource count: 1\nFirst source: /cup/gvk/GVK_*.txt\n"
-            "Archive: /old/{Competition_Upper}/\n").encode() in result.stdout
+    assert harness.console("Running job: sheets\nSource count: 1\nFirst source: /cup/gvk/GVK_*.txt\n"
+                           "Archive: /old/{Competition_Upper}/\n") in result.stdout
 
 
 def test_first_job_fails_second_succeeds(tmp_path):
@@ -138,28 +159,38 @@ def test_first_job_fails_second_succeeds(tmp_path):
     site.install_client()
     site.client_code("rosters", 3)
     result = site.run()
-    assert result.stdout == (site.banner() + site.header() + rosters_progress()
-                             + "client ran rosters\n" + sheets_progress()
-                             + succeeded(site, "sheets")).encode()
+    assert result.stdout == harness.console(
+        site.banner() + site.header() + rosters_progress() + "client ran rosters\n"
+        + sheets_progress() + succeeded(site, "sheets"))
     rosters_log = native(site.log_path(site.stem("rosters")))
-    assert result.stderr == (f"Job failed: rosters (exit code 3)\nCheck log: {rosters_log}\n\n"
-                             "Finished with 1 failed job(s).\n").encode()
+    assert result.stderr == harness.console(
+        f"Job failed: rosters (exit code 3)\nCheck log: {rosters_log}\n\n"
+        "Finished with 1 failed job(s).\n")
     assert result.status == 1
     assert_no_scripts_left(site)
 
 
-def test_both_jobs_fail(tmp_path):
+@pytest.mark.parametrize("sheets_code,shown", [
+    pytest.param("signal", 137, id="killed_by_signal",
+                 marks=posix_only("only POSIX ends a program by a signal")),
+    # Windows exit codes are 32 bits wide; at 2^31 and above they must not
+    # come out negative.
+    pytest.param(3000000000, 3000000000, id="code_above_2_31",
+                 marks=windows_only("a POSIX exit status holds only 8 bits")),
+])
+def test_both_jobs_fail(tmp_path, sheets_code, shown):
     site = Site(tmp_path)
     site.write({"prematch.ini": FTP_INI, "rosters.txt": CLUBS})
     site.install_client()
     site.client_code("rosters", 255)
-    site.client_code("sheets", "signal")
+    site.client_code("sheets", sheets_code)
     result = site.run()
     logs = [native(site.log_path(site.stem(job))) for job in ("rosters", "sheets")]
-    assert result.stderr == (f"Job failed: rosters (exit code 255)\nCheck log: {logs[0]}\n\n"
-                             f"Job failed: sheets (exit code 137)\nCheck log: {logs[1]}\n\n"
-                             "Finished with 2 failed job(s).\n").encode()
-    assert result.stdout.endswith(b"client ran sheets\n")
+    assert result.stderr == harness.console(
+        f"Job failed: rosters (exit code 255)\nCheck log: {logs[0]}\n\n"
+        f"Job failed: sheets (exit code {shown})\nCheck log: {logs[1]}\n\n"
+        "Finished with 2 failed job(s).\n")
+    assert result.stdout.endswith(harness.console("client ran sheets\n"))
     assert result.status == 1
     assert_no_scripts_left(site)
 
@@ -179,27 +210,36 @@ def test_script_that_cannot_be_deleted_is_reported(tmp_path, code):
     warning = f"Warning: could not delete script file: {native(site.script_path(stem))}\n"
     head = site.banner() + site.header() + sheets_progress() + "client ran sheets\n"
     if code == 0:
-        assert result.stdout == (head + f"Job succeeded: sheets\nLog: {log}\n\n"
-                                 "All jobs completed successfully.\n").encode()
-        assert result.stderr == warning.encode()
+        assert result.stdout == harness.console(head + f"Job succeeded: sheets\nLog: {log}\n\n"
+                                                "All jobs completed successfully.\n")
+        assert result.stderr == harness.console(warning)
     else:
-        assert result.stdout == head.encode()
-        assert result.stderr == (warning + f"Job failed: sheets (exit code 3)\nCheck log: {log}\n\n"
-                                 "Finished with 1 failed job(s).\n").encode()
+        assert result.stdout == harness.console(head)
+        assert result.stderr == harness.console(
+            warning + f"Job failed: sheets (exit code 3)\nCheck log: {log}\n\n"
+            "Finished with 1 failed job(s).\n")
     assert result.status == (1 if code else 0)
 
 
-@pytest.mark.parametrize("content,mode,error", [
-    pytest.param("#!/bin/sh\nexit 0\n", 0o644, 13, id="no_execute_permission"),
-    pytest.param(b"\x01\x02 not a program\n", 0o755, 8, id="unknown_format"),
+# errors: (POSIX errno, Windows error code). The unreadable file is given
+# by winscp_com under a name of its own: Windows takes a .com file that is
+# no program image for an old DOS program instead.
+@pytest.mark.parametrize("content,mode,errors", [
+    pytest.param("#!/bin/sh\nexit 0\n", 0o644, (13, None), id="no_execute_permission",
+                 marks=posix_only("Windows has no execute permission bit")),
+    pytest.param(b"\x01\x02 not a program\n", 0o755, (8, 193), id="unknown_format"),
 ])
-def test_client_cannot_be_started(tmp_path, content, mode, error):
+def test_client_cannot_be_started(tmp_path, content, mode, errors):
     site = Site(tmp_path)
-    site.write({"prematch.ini": FTP_INI, "rosters.txt": CLUBS})
-    site.install_client(content=content, mode=mode)
+    site.write({"prematch.ini": FTP_INI + "[paths]\nwinscp_com = tools/client.bin\n",
+                "rosters.txt": CLUBS})
+    site.install_client("tools/client.bin", content=content, mode=mode)
     result = site.run()
-    assert result.stdout == (site.banner() + site.header() + rosters_progress()).encode()
-    assert result.stderr == f"Fatal error: Failed to start WinSCP.com. Win32 error: {error}\n".encode()
+    assert result.stdout == harness.console(site.banner() + site.header(setting="tools/client.bin")
+                                            + rosters_progress())
+    error = errors[1] if harness.WINDOWS else errors[0]
+    assert result.stderr == harness.console(
+        f"Fatal error: Failed to start WinSCP.com. Win32 error: {error}\n")
     assert result.status == 1
     assert_no_scripts_left(site)
     assert list((site.dir / "_runtime" / "logs").iterdir()) == []
@@ -224,17 +264,18 @@ def test_club_list_found_beside_the_executable(tmp_path):
     elsewhere = site.root / "elsewhere"
     harness.write_files(elsewhere, {"lists/clubs.txt": "esp/rma\n"})
     result = site.run(cwd=elsewhere)
-    assert result.stdout == (site.banner() + site.header(client="tools/ftp.com")
-                             + "Running job: rosters\nSource count: 1\n"
-                             "First source: /public_html/text_files/ita/roster/juv.txt\n"
-                             + succeeded(site, "rosters")
-                             + "All jobs completed successfully.\n").encode()
+    assert result.stdout == harness.console(
+        site.banner() + site.header(setting="tools/ftp.com")
+        + "Running job: rosters\nSource count: 1\n"
+        "First source: /public_html/text_files/ita/roster/juv.txt\n"
+        + succeeded(site, "rosters") + "All jobs completed successfully.\n")
     assert result.status == 0
 
 
 @pytest.mark.parametrize("files,extra,message", [
-    pytest.param({}, "", "Missing rosters file: {dir}/rosters.txt", id="missing"),
-    pytest.param({}, "[paths]\nrosters_file =\n", "Missing rosters file: {dir}/", id="empty_setting"),
+    pytest.param({}, "", "Missing rosters file: {dir}{sep}rosters.txt", id="missing"),
+    pytest.param({}, "[paths]\nrosters_file =\n", "Missing rosters file: {dir}{sep}",
+                 id="empty_setting"),
     pytest.param({"rosters.txt": "eng/ar\n"}, "", "Invalid club code in rosters.txt line: eng/ar",
                  id="short_code"),
     pytest.param({"clubs.txt": "ENG ARS\n"}, "[paths]\nrosters_file=clubs.txt\n",
@@ -247,8 +288,9 @@ def test_club_list_errors_stop_before_any_job(tmp_path, files, extra, message):
     site.write({"prematch.ini": FTP_INI + extra, **files})
     site.install_client()
     result = site.run()
-    assert result.stdout == site.banner().encode()
-    assert result.stderr == f"Fatal error: {message.format(dir=site.dir)}\n".encode()
+    assert result.stdout == harness.console(site.banner())
+    assert result.stderr == harness.console(
+        f"Fatal error: {message.format(dir=native(site.dir), sep=SEP)}\n")
     assert result.status == 1
     assert not (site.dir / "_runtime").exists()
     assert not (site.record / "rosters").exists()
@@ -267,8 +309,8 @@ def test_script_that_cannot_be_written(tmp_path):
         stem = time.strftime("%Y%m%d_%H%M%S", time.localtime(now + offset)) + "_sheets"
         (scripts / (stem + ".txt") / "x").mkdir(parents=True)
     result = site.run()
-    assert result.stdout == (site.banner() + site.header()).encode()
-    assert result.stderr.startswith(b"Fatal error: Failed to write script file: "
-                                    + str(scripts).encode() + b"/")
+    assert result.stdout == harness.console(site.banner() + site.header())
+    assert result.stderr.startswith(
+        f"Fatal error: Failed to write script file: {native(scripts)}{SEP}".encode())
     assert result.status == 1
     assert not (site.record / "sheets").exists()
