@@ -11,6 +11,7 @@
 #include "batch_names.h"
 #include "batch_summary.h"
 #include "output_capture.h"
+#include "platform.h"
 
 namespace fs = std::filesystem;
 
@@ -93,7 +94,9 @@ int RunBatchMode() {
 
     for (const fs::path& sheet : files.sheets) {
         lines.push_back(GetCodeFromPath(sheet));
-        AppendKeptLines(CaptureSingleSheetOutput(FileNameOf(sheet)), lines);
+        // The check opens the sheet with the C runtime's fopen, which takes
+        // the narrow (on Windows, ANSI) form of the name.
+        AppendKeptLines(CaptureSingleSheetOutput(NarrowFileName(FileNameOf(sheet))), lines);
     }
 
     if (!WriteSummaryFile(kSummaryFile, lines)) {

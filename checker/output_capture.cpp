@@ -23,7 +23,7 @@ void RestoreConsoleOutput() {
 }
 
 std::string CaptureSingleSheetOutput(const std::string& sheetPath) {
-    std::FILE* capture = std::tmpfile();
+    std::FILE* capture = OpenTemporaryFile();
     if (capture == nullptr) {
         return "Error: unable to create temporary capture file";
     }

@@ -1,4 +1,5 @@
-// Runs one sheet check with standard output captured into a temporary file.
+// Runs one sheet check with standard output captured into a temporary file
+// (tmpfile, or its Windows stand-in in the user's temp folder).
 #pragma once
 
 #include <string>

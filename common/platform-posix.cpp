@@ -111,3 +111,12 @@ int Dup2(int fd, int targetFd) {
 int CloseDescriptor(int fd) {
     return close(fd);
 }
+
+FILE* OpenTemporaryFile() {
+    return std::tmpfile();
+}
+
+std::string NarrowFileName(const std::string& utf8Name) {
+    // The C runtime takes file names as the bytes the folder listing gave.
+    return utf8Name;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // The C runtime's _putenv: "KEY=value" sets KEY, "KEY=" removes it.
 // 0 on success, -1 when the entry is refused.
@@ -27,6 +28,27 @@ int FileNo(FILE* stream);
 int Dup(int fd);
 int Dup2(int fd, int targetFd);
 int CloseDescriptor(int fd);
+
+// The capture file of batch mode: open for reading and writing, removed when
+// it is closed or when the process ends; null when none can be made. The C
+// runtime's tmpfile comes first. On Windows its file lies in the root folder
+// of the current drive, which a normal user often may not write, so when it
+// fails a file in the user's temp folder takes its place.
+FILE* OpenTemporaryFile();
+
+#ifdef _WIN32
+// The Windows stand-in for tmpfile: a uniquely named file in the user's temp
+// folder (GetTempPathW, GetTempFileNameW), opened with _wfopen in mode
+// "w+bTD" so that closing it deletes it. Null, with nothing left behind, when
+// the file cannot be made or opened.
+FILE* OpenTemporaryFileInUserTemp();
+#endif
+
+// A folder entry's name (UTF-8) in the form the C runtime's narrow file calls
+// such as fopen take. Windows: the ANSI code page form; a letter that the code
+// page lacks becomes "?" (never a look-alike letter), which no Windows file
+// name holds, so the name then opens no file. POSIX: the bytes as they are.
+std::string NarrowFileName(const std::string& utf8Name);
 
 // Puts standard output back on the console while batch mode captures it
 // (nothing otherwise), so a message that ends the process is seen. Defined

@@ -10,22 +10,26 @@ import harness
 DONE = harness.console("Batch check complete. Output written to 1errors.txt\n")
 HEAD = ["NUMBER OF SHEETS"]
 RESULTS = "--- CHECK RESULTS ---"
-POSIX_ONLY = pytest.mark.skipif(harness.WINDOWS, reason="POSIX file system feature")
+PRLIMIT = pytest.mark.skipif(harness.WINDOWS, reason="prlimit caps the descriptors of a "
+                             "POSIX process only; a Windows program's handles have no such cap")
+LINKS = pytest.mark.skipif(harness.WINDOWS, reason="symbolic links are made with POSIX means")
 
 
 def summary(lines):
-    """Bytes of 1errors.txt: the text line end between lines, none at the end."""
-    eol = "\r\n" if harness.WINDOWS else "\n"
-    return eol.join(lines).encode("utf-8")
+    """Bytes of 1errors.txt: the text line end between lines, none at the end.
+    A line is text (written as UTF-8) or the exact bytes."""
+    eol = b"\r\n" if harness.WINDOWS else b"\n"
+    return eol.join(line if isinstance(line, bytes) else line.encode("utf-8") for line in lines)
 
 
-def run_batch(folder, files, stdin=None, wrapper=()):
+def run_batch(folder, files, stdin=None, wrapper=(), env=None):
     folder.mkdir(parents=True, exist_ok=True)
     harness.write_files(folder, files)
     exe = harness.program("marlisk")
     if wrapper:
-        return harness.run(wrapper[0], list(wrapper[1:]) + [exe], cwd=folder, stdin=stdin)
-    return harness.run(exe, cwd=folder, stdin=stdin)
+        return harness.run(wrapper[0], list(wrapper[1:]) + [exe], cwd=folder, stdin=stdin,
+                           env=env)
+    return harness.run(exe, cwd=folder, stdin=stdin, env=env)
 
 
 def replaced(lineup, old, new):
@@ -48,8 +52,8 @@ BAD_FORMATION = fx.sheet("abc", players=replaced(
 ROSTER_WITH_CORRECT = fx.roster_text(fx.ROSTER_ROWS + [{"Name": "McCorrect", "Inj": 2}])
 
 
-def case(name, files, lines, posix_only=False):
-    return pytest.param(files, lines, id=name, marks=[POSIX_ONLY] if posix_only else [])
+def case(name, files, lines):
+    return pytest.param(files, lines, id=name)
 
 
 # Every row runs in a folder named Cup: files -> lines of 1errors.txt.
@@ -96,8 +100,7 @@ SUMMARY_CASES = [
                  f"Error: Player {fx.INJURED} is injured"]),
     case("a blank code line is left out",
          {**league(abc=None), "   sht.txt": INJURED_SHEET},
-         HEAD + ["1", "Cup MISSING SHEETS:", "ABC", RESULTS, f"Error: Player {fx.INJURED} is injured"],
-         posix_only=True),
+         HEAD + ["1", "Cup MISSING SHEETS:", "ABC", RESULTS, f"Error: Player {fx.INJURED} is injured"]),
 ]
 
 
@@ -107,6 +110,56 @@ def test_summary(tmp_path, files, lines):
     result = run_batch(folder, files)
     assert (result.stdout, result.stderr, result.status) == (DONE, b"", 0)
     assert (folder / "1errors.txt").read_bytes() == summary(lines)
+
+
+def narrow(name):
+    """A sheet's name as the check quotes it: the check takes the name in the
+    form that fopen takes, the ANSI code page (here 1252) on Windows."""
+    return name.encode("cp1252", errors="replace") if harness.WINDOWS else name.encode("utf-8")
+
+
+# Under this locale Wine reads host file names as UTF-8 and has 1252 as its
+# ANSI code page; natively it changes nothing.
+UTF8_LOCALE = {"LC_ALL": "C.UTF-8"}
+INJURED_LINE = f"Error: Player {fx.INJURED} is injured"
+
+
+def code_of(name):
+    """Club code line of a sheet: the first three bytes of its UTF-8 name, ASCII
+    letters upper-cased."""
+    return name.encode("utf-8")[:3].upper()
+
+
+# Sheets named beyond ASCII beside a correct abcsht.txt: files -> result lines.
+NAME_CASES = [
+    pytest.param({"\u00e9misht.txt": INJURED_SHEET},
+                 [code_of("\u00e9misht.txt"), INJURED_LINE], id="latin letter"),
+    pytest.param({"\u00e9misht.txt": fx.sheet("abc", pk="PK:")},
+                 [code_of("\u00e9misht.txt"),
+                  b"Error: PK line missing from teamsheet - " + narrow("\u00e9misht.txt")],
+                 id="quoted in the narrow form"),
+    # A letter that the code page lacks becomes "?": the sheet cannot be opened.
+    pytest.param({"\u03c9sht.txt": INJURED_SHEET},
+                 [code_of("\u03c9sht.txt"),
+                  "Error: can't open teamsheet file - ?sht.txt" if harness.WINDOWS
+                  else INJURED_LINE],
+                 id="letter outside the code page"),
+    # ... and never as a look-alike: a-macron does not open abcsht.txt.
+    pytest.param({"\u0101bcsht.txt": INJURED_SHEET},
+                 [code_of("\u0101bcsht.txt"),
+                  "Error: can't open teamsheet file - ?bcsht.txt" if harness.WINDOWS
+                  else INJURED_LINE],
+                 id="no best fit"),
+]
+
+
+@pytest.mark.parametrize("files, results", NAME_CASES)
+def test_sheet_names_beyond_ascii(tmp_path, files, results):
+    folder = tmp_path / "Cup"
+    result = run_batch(folder, {**league(abc=None), "abcsht.txt": CORRECT, **files},
+                       env=UTF8_LOCALE)
+    assert (result.stdout, result.stderr, result.status) == (DONE, b"", 0)
+    assert (folder / "1errors.txt").read_bytes() == summary(HEAD + ["2", RESULTS, "ABC"] + results)
 
 
 def test_each_sheet_reads_its_own_roster(tmp_path):
@@ -149,7 +202,7 @@ def test_many_sheets_in_one_process(tmp_path):
     assert (tmp_path / "Cup" / "1errors.txt").read_bytes() == summary(lines)
 
 
-@POSIX_ONLY
+@PRLIMIT
 def test_no_descriptor_is_left_open(tmp_path):
     files, lines = _many_sheets(100)
     result = run_batch(tmp_path / "Cup", files, wrapper=("prlimit", "--nofile=24"))
@@ -157,7 +210,7 @@ def test_no_descriptor_is_left_open(tmp_path):
     assert (tmp_path / "Cup" / "1errors.txt").read_bytes() == summary(lines)
 
 
-@POSIX_ONLY
+@PRLIMIT
 def test_failed_capture_stands_under_its_code(tmp_path):
     # Four descriptors: the capture file takes the last, so saving stdout fails
     # and the check does not run; the summary is written all the same.
@@ -169,7 +222,7 @@ def test_failed_capture_stands_under_its_code(tmp_path):
         "XYZ", "Error: unable to duplicate stdout"])
 
 
-@POSIX_ONLY
+@LINKS
 def test_links_count_as_what_they_point_to(tmp_path):
     folder = tmp_path / "Cup"
     folder.mkdir()
@@ -213,7 +266,7 @@ def test_summary_that_cannot_be_created_is_an_error(tmp_path):
 
 
 @pytest.mark.skipif(harness.WINDOWS or not sys.platform.startswith("linux"),
-                    reason="needs /dev/full")
+                    reason="a full disk is made with Linux's /dev/full")
 def test_summary_on_a_full_disk_is_an_error(tmp_path):
     folder = tmp_path / "Cup"
     folder.mkdir()

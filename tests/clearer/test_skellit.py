@@ -19,7 +19,6 @@ ALL_CLEARED = "".join(f"[OK] Cleared: {name}\n" for name in FOLDERS) + "\nDone.\
 WINE_FOR_D = ("Wine's cmd does not expand a wildcard inside quotes in 'for /d', "
               "so sub-folders stay there")
 POSIX_ONLY_LINKS = "symbolic links are made with POSIX means"
-POSIX_ONLY_DOTFILES = "a leading dot hides a file only on POSIX"
 
 
 def skellit():
@@ -74,7 +73,7 @@ def test_files_directly_in_each_folder_go_and_the_folders_stay(tmp_path):
     assert_untouched_beside(tmp_path)
 
 
-@pytest.mark.skipif(harness.WINDOWS, reason=WINE_FOR_D)
+@pytest.mark.skipif(harness.WINE, reason=WINE_FOR_D)
 def test_sub_folders_go_with_their_contents(tmp_path):
     fill_league(tmp_path)
     result = harness.run(skellit(), cwd=tmp_path)
@@ -84,7 +83,9 @@ def test_sub_folders_go_with_their_contents(tmp_path):
     assert_untouched_beside(tmp_path)
 
 
-@pytest.mark.skipif(harness.WINDOWS, reason=POSIX_ONLY_DOTFILES)
+# On Windows a leading dot hides nothing: such entries go like any other, and
+# only the dotted sub-folders meet Wine's 'for /d' limit.
+@pytest.mark.skipif(harness.WINE, reason=WINE_FOR_D)
 def test_hidden_files_and_folders_go(tmp_path):
     harness.write_files(tmp_path, {
         "Games/.hidden": "h\n",

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -84,5 +88,116 @@ TEST(OpenRosterFileTest, OnlyTheCurrentFolderIsSearched) {
     EXPECT_EQ(Opened(OpenRosterFile("SUB/ars.txt")), "<none>");
 }
 #endif
+
+// Writes text to a temporary file, reads it back and closes the file.
+std::string RoundTrip(FILE* file, const std::string& text) {
+    if (file == nullptr) {
+        return "<none>";
+    }
+    std::fputs(text.c_str(), file);
+    std::rewind(file);
+    char line[64] = "";
+    if (std::fgets(line, sizeof line, file) == nullptr) {
+        line[0] = '\0';
+    }
+    std::fclose(file);
+    return line;
+}
+
+TEST(TemporaryFileTest, ReadsBackWhatWasWritten) {
+    EXPECT_EQ(RoundTrip(OpenTemporaryFile(), "captured\n"), "captured\n");
+}
+
+#ifdef _WIN32
+// Points the user's temp folder (TMP, which GetTempPathW reads first) at a
+// folder for one test.
+class UserTempFolder {
+public:
+    explicit UserTempFolder(const std::filesystem::path& folder) {
+        wchar_t old[MAX_PATH + 1];
+        const DWORD length = GetEnvironmentVariableW(L"TMP", old, MAX_PATH + 1);
+        hadTmp_ = length > 0 && length <= MAX_PATH;
+        if (hadTmp_) {
+            oldTmp_ = old;
+        }
+        SetEnvironmentVariableW(L"TMP", folder.wstring().c_str());
+    }
+    ~UserTempFolder() { SetEnvironmentVariableW(L"TMP", hadTmp_ ? oldTmp_.c_str() : nullptr); }
+    UserTempFolder(const UserTempFolder&) = delete;
+    UserTempFolder& operator=(const UserTempFolder&) = delete;
+
+private:
+    bool hadTmp_ = false;
+    std::wstring oldTmp_;
+};
+
+size_t EntriesIn(const std::filesystem::path& folder) {
+    size_t count = 0;
+    for (auto it = std::filesystem::directory_iterator(folder);
+         it != std::filesystem::directory_iterator(); ++it) {
+        ++count;
+    }
+    return count;
+}
+
+// The stand-in for a tmpfile that the root folder of the drive refuses.
+TEST(TemporaryFileTest, UserTempFileIsGoneOnceClosed) {
+    ScratchFolder scratch;
+    const std::filesystem::path temp = std::filesystem::current_path() / "temp";
+    std::filesystem::create_directory(temp);
+    UserTempFolder userTemp(temp);
+
+    FILE* file = OpenTemporaryFileInUserTemp();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(EntriesIn(temp), 1u);
+    EXPECT_EQ(RoundTrip(file, "line one\n"), "line one\n");
+    EXPECT_EQ(EntriesIn(temp), 0u);
+}
+
+TEST(TemporaryFileTest, UserTempFileInAMissingFolderIsNone) {
+    ScratchFolder scratch;
+    const std::filesystem::path missing = std::filesystem::current_path() / "missing";
+    UserTempFolder userTemp(missing);
+
+    EXPECT_EQ(OpenTemporaryFileInUserTemp(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(EntriesIn(std::filesystem::current_path()), 0u);
+}
+#endif
+
+// A folder entry's name and what fopen gets for it on Windows with the
+// western ANSI code page; POSIX hands the bytes on unchanged.
+struct NarrowNameCase {
+    const char* utf8;
+    const char* cp1252;
+};
+
+const NarrowNameCase kNarrowNameCases[] = {
+    {"abcsht.txt", "abcsht.txt"},
+    {"a bsht.txt", "a bsht.txt"},
+    {"\xC3\xA9misht.txt", "\xE9misht.txt"},              // e-acute
+    {"\xE2\x82\xAC" "sht.txt", "\x80sht.txt"},           // euro sign
+    {"\xCF\x89sht.txt", "?sht.txt"},                      // omega: not in the code page
+    {"\xC4\x81" "bcsht.txt", "?bcsht.txt"},               // a-macron: never a plain "a"
+    {"\xF0\x9F\x98\x80sht.txt", "??sht.txt"},            // beyond 16 bits
+    {"", ""},
+};
+
+TEST(NarrowFileNameTest, GivesTheFormThatFopenTakes) {
+#ifdef _WIN32
+    if (GetACP() != 1252) {
+        GTEST_SKIP() << "the rows are written for the ANSI code page 1252, this one is "
+                     << GetACP();
+    }
+#endif
+    for (const NarrowNameCase& c : kNarrowNameCases) {
+        SCOPED_TRACE(c.utf8);
+#ifdef _WIN32
+        EXPECT_EQ(NarrowFileName(c.utf8), c.cp1252);
+#else
+        EXPECT_EQ(NarrowFileName(c.utf8), c.utf8);
+#endif
+    }
+}
 
 }  // namespace

@@ -111,7 +111,7 @@ def test_both_jobs_off(tmp_path, place, extra):
     assert not (site.dir / "_runtime").exists()
 
 
-@pytest.mark.skipif(harness.WINDOWS, reason="wine sets the Program Files variables of a Windows "
+@pytest.mark.skipif(harness.WINE, reason="Wine sets the Program Files variables of a Windows "
                     "process itself, so a test cannot point them elsewhere")
 def test_both_jobs_off_with_client_in_program_files(tmp_path):
     site = Site(tmp_path)
