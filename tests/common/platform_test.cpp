@@ -96,12 +96,7 @@ std::string RoundTrip(FILE* file, const std::string& text) {
     }
     std::fputs(text.c_str(), file);
     std::rewind(file);
-    char line[64] = "";
-    if (std::fgets(line, sizeof line, file) == nullptr) {
-        line[0] = '\0';
-    }
-    std::fclose(file);
-    return line;
+    return Opened(file);
 }
 
 TEST(TemporaryFileTest, ReadsBackWhatWasWritten) {
