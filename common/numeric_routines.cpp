@@ -3,10 +3,23 @@
 #include <cstdint>
 
 #include "commonutils.h"
+#include "draw_source.h"
 #include "platform.h"
 
 namespace {
 constexpr int kDrawMax = 32767;
+
+DrawSource drawSource = RuntimeRand;
+
+int Draw() {
+    return drawSource();
+}
+}  // namespace
+
+DrawSource SetDrawSource(DrawSource source) {
+    const DrawSource previous = drawSource;
+    drawSource = source != nullptr ? source : RuntimeRand;
+    return previous;
 }
 
 double cut_float(double x) {
@@ -25,12 +38,12 @@ int random(int n) {
     }
     const int bucket = kDrawMax / n;
     if (bucket == 0) {
-        return RuntimeRand() % n;
+        return Draw() % n;
     }
     const int highest = bucket * n;
-    int draw = RuntimeRand();
+    int draw = Draw();
     while (draw > highest) {
-        draw = RuntimeRand();
+        draw = Draw();
     }
     return draw % n;
 }
@@ -43,7 +56,7 @@ int old_random(int n) {
     if (n < 1) {
         return 0;
     }
-    return RuntimeRand() % n;
+    return Draw() % n;
 }
 
 int old_randomp(int p) {

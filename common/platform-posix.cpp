@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -91,9 +92,19 @@ FILE* OpenRosterFile(const char* name) {
     return found ? OpenTextFile(best.c_str()) : nullptr;
 }
 
+namespace {
+// The linear congruential step the Windows runtime's rand takes; unsigned
+// arithmetic wraps, so the state never overflows.
+thread_local std::uint32_t drawState = 1;
+}  // namespace
+
 int RuntimeRand() {
-    // glibc's generator reaches RAND_MAX 2147483647; keep its low 15 bits.
-    return std::rand() & 0x7FFF;
+    drawState = drawState * 214013u + 2531011u;
+    return static_cast<int>((drawState >> 16) & 0x7FFFu);
+}
+
+void RuntimeSeed(unsigned seed) {
+    drawState = static_cast<std::uint32_t>(seed);
 }
 
 int FileNo(FILE* stream) {

@@ -27,6 +27,10 @@ int RuntimeRand() {
     return std::rand();
 }
 
+void RuntimeSeed(unsigned seed) {
+    std::srand(seed);
+}
+
 int FileNo(FILE* stream) {
     return _fileno(stream);
 }

@@ -17,9 +17,15 @@ FILE* OpenTextFile(const char* path);
 // byte order among several).
 FILE* OpenRosterFile(const char* name);
 
-// One draw of the C runtime generator in 0..32767, the range that the
-// league's random routines are built on.
+// One draw in 0..32767, the range that the league's random routines are
+// built on: the C runtime's rand on Windows; on POSIX, where glibc's rand
+// reaches 2147483647, a generator of our own with that range (per thread, as
+// the Windows runtime keeps it), so one seed gives the same draws on both.
 int RuntimeRand();
+
+// Seeds RuntimeRand for the calling thread: srand on Windows. Unseeded, a
+// thread draws as if seeded with 1.
+void RuntimeSeed(unsigned seed);
 
 // Descriptor calls for capturing standard output in batch mode: the C
 // runtime's _fileno, _dup, _dup2 and _close on Windows (fileno, dup, dup2,

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "commonutils.h"
+#include "draw_source.h"
 #include "platform.h"
 
 namespace {
@@ -22,48 +26,117 @@ TEST(CutFloatTest, BeyondTheIntegerRangeStaysDefined) {
     EXPECT_DOUBLE_EQ(cut_float(-1e12), -1e12);
 }
 
-TEST(RuntimeRandTest, DrawsStayIn15Bits) {
-    std::srand(7);
-    for (int i = 0; i < 10000; ++i) {
-        const int draw = RuntimeRand();
-        ASSERT_GE(draw, 0);
-        ASSERT_LE(draw, 32767);
+// The generator every draw comes from, in 0..32767 on both platforms; one
+// seed gives the Windows runtime's sequence everywhere.
+TEST(RuntimeRandTest, SeedOneGivesTheWindowsSequence) {
+    RuntimeSeed(1);
+    const std::vector<int> expected = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(RuntimeRand(), expected[i]) << "draw " << i;
     }
 }
 
-// The draws random(n) sees, recorded from the same seed.
-std::vector<int> Draws(unsigned seed, int count) {
-    std::srand(seed);
+TEST(RuntimeRandTest, AnUnseededThreadDrawsAsSeedOne) {
+    int first = -1;
+    std::thread([&first] { first = RuntimeRand(); }).join();
+    EXPECT_EQ(first, 41);
+}
+
+TEST(RuntimeRandTest, ReseedingRepeatsTheDrawsAndStaysIn15Bits) {
+    RuntimeSeed(7);
     std::vector<int> draws;
-    for (int i = 0; i < count; ++i) {
+    int highest = 0;
+    for (int i = 0; i < 100000; ++i) {
         draws.push_back(RuntimeRand());
+        ASSERT_GE(draws.back(), 0);
+        highest = std::max(highest, draws.back());
     }
-    return draws;
+    EXPECT_EQ(highest, 32767);
+    RuntimeSeed(7);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(RuntimeRand(), draws[static_cast<size_t>(i)]);
+    }
 }
 
-TEST(RandomTest, RejectsDrawsAboveTheLastFullBucket) {
-    for (unsigned seed = 1; seed <= 20; ++seed) {
-        const std::vector<int> draws = Draws(seed, 200);
-        std::srand(seed);
-        const int result = random(10000);
-        // The first draw of at most 30000 decides.
-        size_t i = 0;
-        while (draws[i] > 30000) {
-            ++i;
+// A draw source that hands out a fixed list and counts what was taken.
+class ScriptedDraws : public ::testing::Test {
+protected:
+    void SetUp() override { previous_ = SetDrawSource(&Next); }
+    void TearDown() override { SetDrawSource(previous_); }
+
+    static void Script(std::vector<int> draws) {
+        script_ = std::move(draws);
+        taken_ = 0;
+    }
+    static size_t Taken() { return taken_; }
+
+private:
+    static int Next() {
+        if (taken_ >= script_.size()) {
+            ADD_FAILURE() << "more draws taken than scripted";
+            return 0;
         }
-        EXPECT_EQ(result, draws[i] % 10000) << "seed " << seed;
+        return script_[taken_++];
     }
+
+    static inline std::vector<int> script_;
+    static inline size_t taken_ = 0;
+    DrawSource previous_ = nullptr;
+};
+
+struct DrawCase {
+    const char* routine;
+    int argument;
+    std::vector<int> draws;
+    int expected;
+    size_t taken;
+};
+
+int Call(const std::string& routine, int argument) {
+    if (routine == "random") return random(argument);
+    if (routine == "randomp") return randomp(argument);
+    if (routine == "old_random") return old_random(argument);
+    return old_randomp(argument);
 }
 
-TEST(RandomTest, LargeRangesTakeOneDraw) {
-    const std::vector<int> draws = Draws(3, 2);
-    std::srand(3);
-    EXPECT_EQ(random(32768), draws[0]);
-    EXPECT_EQ(random(40000), draws[1] % 40000);
+class DrawTableTest : public ScriptedDraws, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(DrawTableTest, Table) {
+    const DrawCase& c = GetParam();
+    Script(c.draws);
+    EXPECT_EQ(Call(c.routine, c.argument), c.expected) << c.routine << "(" << c.argument << ")";
+    EXPECT_EQ(Taken(), c.taken) << c.routine << "(" << c.argument << ")";
 }
 
-TEST(RandomTest, StaysInRange) {
-    std::srand(11);
+INSTANTIATE_TEST_SUITE_P(Table, DrawTableTest, ::testing::Values(
+    // random(10000): three full buckets, so 30000 is the last draw kept.
+    DrawCase{"random", 10000, {30000}, 0, 1},
+    DrawCase{"random", 10000, {30001, 12345}, 2345, 2},
+    DrawCase{"random", 10000, {32767, 30001, 29999}, 9999, 3},
+    DrawCase{"random", 3, {32767, 5}, 2, 2},
+    DrawCase{"random", 3, {32766}, 0, 1},
+    DrawCase{"random", 1, {32767}, 0, 1},
+    // A range beyond the generator's takes one draw as it is.
+    DrawCase{"random", 32768, {32767}, 32767, 1},
+    DrawCase{"random", 40000, {32767}, 32767, 1},
+    DrawCase{"random", 0, {}, 0, 0},
+    DrawCase{"random", -5, {}, 0, 0},
+    DrawCase{"randomp", 0, {0}, 0, 1},
+    DrawCase{"randomp", 1, {0}, 1, 1},
+    DrawCase{"randomp", 1, {1}, 0, 1},
+    DrawCase{"randomp", 10000, {29999}, 1, 1},
+    DrawCase{"randomp", 1, {30001, 20000}, 1, 2},
+    // The old routines take the first draw modulo n, without rejection.
+    DrawCase{"old_random", 10000, {30001}, 1, 1},
+    DrawCase{"old_random", 7, {32767}, 32767 % 7, 1},
+    DrawCase{"old_random", 0, {}, 0, 0},
+    DrawCase{"old_randomp", 0, {0}, 0, 1},
+    DrawCase{"old_randomp", 10000, {32767}, 1, 1},
+    DrawCase{"old_randomp", 2768, {32767}, 1, 1},
+    DrawCase{"old_randomp", 2767, {32767}, 0, 1}));
+
+TEST(RandomTest, StaysInRangeWithTheRuntimeGenerator) {
+    RuntimeSeed(11);
     for (int n : {1, 2, 3, 7, 100, 10000, 32767}) {
         for (int i = 0; i < 2000; ++i) {
             const int value = random(n);
@@ -71,43 +144,16 @@ TEST(RandomTest, StaysInRange) {
             ASSERT_LT(value, n);
         }
     }
-    EXPECT_EQ(random(1), 0);
-}
-
-TEST(RandomTest, NoRangeGivesZero) {
-    EXPECT_EQ(random(0), 0);
-    EXPECT_EQ(random(-5), 0);
-    EXPECT_EQ(old_random(0), 0);
-    EXPECT_EQ(old_random(-5), 0);
-}
-
-TEST(OldRandomTest, TakesTheDrawModuloN) {
-    const std::vector<int> draws = Draws(5, 3);
-    std::srand(5);
-    EXPECT_EQ(old_random(10000), draws[0] % 10000);
-    EXPECT_EQ(old_random(7), draws[1] % 7);
-    EXPECT_EQ(old_random(1), 0);
 }
 
 TEST(RandompTest, CertainAndImpossibleChances) {
-    std::srand(13);
+    RuntimeSeed(13);
     for (int i = 0; i < 1000; ++i) {
         ASSERT_EQ(randomp(0), 0);
         ASSERT_EQ(randomp(10000), 1);
         ASSERT_EQ(old_randomp(0), 0);
         ASSERT_EQ(old_randomp(10000), 1);
     }
-}
-
-TEST(RandompTest, ComparesTheDrawWithP) {
-    const std::vector<int> draws = Draws(17, 1);
-    std::srand(17);
-    const int below = old_random(10000);
-    std::srand(17);
-    EXPECT_EQ(old_randomp(below + 1), 1);
-    std::srand(17);
-    EXPECT_EQ(old_randomp(below), 0);
-    EXPECT_EQ(below, draws[0] % 10000);
 }
 
 struct SubMinsCase {
