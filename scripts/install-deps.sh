@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing.
-# Usage: scripts/install-deps.sh [native|windows|all]   (default: native)
+# Usage: scripts/install-deps.sh [native|windows|fuzz|all]   (default: native)
 set -euo pipefail
 
 native=(cmake g++ make libgtest-dev libgmock-dev libcurl4-openssl-dev
         python3 python3-pytest python3-pyftpdlib)
 windows=(g++-mingw-w64-x86-64 googletest wine64)
+# clang with libFuzzer and the sanitizer runtimes.
+fuzz=(clang-14 libclang-rt-14-dev)
 
 case "${1:-native}" in
   native) wanted=("${native[@]}") ;;
   windows) wanted=("${windows[@]}") ;;
-  all) wanted=("${native[@]}" "${windows[@]}") ;;
-  *) echo "usage: $0 [native|windows|all]" >&2; exit 2 ;;
+  fuzz) wanted=("${native[@]}" "${fuzz[@]}") ;;
+  all) wanted=("${native[@]}" "${windows[@]}" "${fuzz[@]}") ;;
+  *) echo "usage: $0 [native|windows|fuzz|all]" >&2; exit 2 ;;
 esac
 
 missing=()
