@@ -28,7 +28,9 @@ for seeds in tests/fuzz/corpus/*/; do
   dir="$work/$target"
   mkdir -p "$dir/corpus" "$dir/artifacts" "$dir/tmp"
   status=0
-  TMPDIR="$dir/tmp" "$build/fuzz/$target" -fork="$jobs" -max_total_time="$seconds" -timeout=25 \
+  dict=()
+  [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
+  TMPDIR="$dir/tmp" "$build/fuzz/$target" "${dict[@]}" -fork="$jobs" -max_total_time="$seconds" -timeout=25 \
     -artifact_prefix="$dir/artifacts/" "$dir/corpus" "$seeds" >"$dir/log" 2>&1 || status=$?
   runs=$(grep -ao '^#[0-9]*' "$dir/log" | tail -n 1 | tr -d '#')
   if [ "$status" -ne 0 ] || [ -n "$(ls -A "$dir/artifacts")" ]; then
