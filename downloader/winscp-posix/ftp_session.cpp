@@ -1,11 +1,17 @@
 #include "ftp_session.h"
 
+#include <sys/select.h>
+
 #include <mutex>
 
 #include "remote_listing.h"
 #include "remote_path.h"
 
 namespace {
+
+// Rounds in which the library watches no socket that are run again at once,
+// before a short wait between them keeps the loop from spinning.
+constexpr int kIdleRoundsAtOnce = 3;
 
 // A hostile or broken server must not fill memory with one listing.
 constexpr std::size_t kMaxListingBytes = 16 * 1024 * 1024;
@@ -53,11 +59,24 @@ std::string FtpSession::describe(CURLcode code) const {
   return text;
 }
 
+bool FtpSession::watchesSocket() const {
+  fd_set readSet;
+  fd_set writeSet;
+  fd_set errorSet;
+  FD_ZERO(&readSet);
+  FD_ZERO(&writeSet);
+  FD_ZERO(&errorSet);
+  int maxFd = -1;
+  return curl_multi_fdset(multi_, &readSet, &writeSet, &errorSet, &maxFd) != CURLM_OK ||
+         maxFd != -1;
+}
+
 CURLcode FtpSession::perform() {
   errorText_[0] = '\0';
   if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) return CURLE_FAILED_INIT;
   CURLcode result = CURLE_FAILED_INIT;
   bool done = false;
+  int idleRounds = 0;
   while (!done) {
     int running = 0;
     if (curl_multi_perform(multi_, &running) != CURLM_OK) break;
@@ -70,7 +89,17 @@ CURLcode FtpSession::perform() {
     }
     if (done || running == 0) break;
     // Every wait is bounded; the library's own time-outs end a dead request.
-    if (curl_multi_poll(multi_, nullptr, 0, 1000, nullptr) != CURLM_OK) break;
+    // Between the passive-mode reply and the data connection the library may
+    // watch no socket and set no timer, though it has work to do at once: a
+    // full wait there stalled downloads by a second each now and then. It is
+    // called again at once, and after a few such rounds every millisecond.
+    int wait = 1000;
+    if (watchesSocket()) {
+      idleRounds = 0;
+    } else {
+      wait = ++idleRounds <= kIdleRoundsAtOnce ? 0 : 1;
+    }
+    if (curl_multi_poll(multi_, nullptr, 0, wait, nullptr) != CURLM_OK) break;
   }
   curl_multi_remove_handle(multi_, easy_);
   return result;

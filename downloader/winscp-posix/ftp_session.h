@@ -1,8 +1,6 @@
 // One FTP session over libcurl: one easy handle driven through one
 // long-lived multi handle, so the single control connection is reused for
-// every request of the script. (Debian 12's libcurl stalls about a second
-// before each data connection when driven through curl_easy_perform; the
-// multi interface with curl_multi_poll does not.)
+// every request of the script.
 #pragma once
 #include <curl/curl.h>
 
@@ -47,6 +45,7 @@ class FtpSession {
 
  private:
   CURLcode perform();
+  bool watchesSocket() const;
   std::string describe(CURLcode code) const;
   void resetRequest();
 

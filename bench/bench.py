@@ -1,0 +1,295 @@
+#!/usr/bin/python3
+"""Times marlisk's batch check and a fenwarp download run against their floors.
+
+Batch check: for each league size N, marlisk in batch mode over a generated
+league folder against `cat` of every input file of that folder to /dev/null.
+Download: fenwarp with our POSIX FTP client, fetching the rosters and the
+cup's team sheets from a real FTP server on 127.0.0.1, against one `curl`
+process fetching the same files over one connection.
+
+Every measurement is a whole process; each pair is run once to warm up and
+then side by side, alternately, for several rounds; the tables show medians.
+
+    bench.py --bin-dir BUILD/bin [--sizes 100,1000,5000] [--files 50,500]
+             [--runs 5] [--cpus 0,1] [--smoke]
+"""
+import argparse
+import os
+import resource
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+sys.path.insert(0, str(HERE.parent / "tests" / "downloader" / "client"))
+
+import gen_league  # noqa: E402
+import local_ftp  # noqa: E402
+
+FTP_USER = "league"
+FTP_PASSWORD = "bench-pass"
+ROSTER_DIR = "public_html/text_files/prem/roster"
+SHEETS_DIR = "public_html/submitter/FACUP"
+SUMMARY = "1errors.txt"
+
+
+class BenchError(Exception):
+    pass
+
+
+def pinned(cpus):
+    """A preexec function that keeps a child process on the given CPUs."""
+    if not cpus:
+        return None
+    return lambda: os.sched_setaffinity(0, cpus)
+
+
+class Timing:
+    """Wall time of one whole process and the CPU time (user and system)
+    that it and the children it waited for spent."""
+
+    def __init__(self, wall, cpu):
+        self.wall = wall
+        self.cpu = cpu
+
+
+def children_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
+def timed(command, cwd, cpus):
+    """Times one whole process, its output discarded."""
+    cpu_before = children_cpu()
+    start = time.perf_counter()
+    result = subprocess.run(command, cwd=cwd, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                            preexec_fn=pinned(cpus))
+    elapsed = time.perf_counter() - start
+    if result.returncode != 0:
+        raise BenchError("%s ended with %d: %s" % (Path(command[0]).name, result.returncode,
+                                                   result.stderr.decode(errors="replace")))
+    return Timing(elapsed, children_cpu() - cpu_before)
+
+
+def side_by_side(first, second, runs, before=(None, None)):
+    """Runs the two measurements alternately: one warm-up, then `runs`
+    rounds. before[i] (untimed) runs ahead of every run of measurement i.
+    Gives the median Timing of each."""
+    timings = ([], [])
+    for round_no in range(runs + 1):
+        for index, measure in enumerate((first, second)):
+            if before[index]:
+                before[index]()
+            timing = measure()
+            if round_no > 0:
+                timings[index].append(timing)
+    return tuple(Timing(statistics.median(t.wall for t in runs_of),
+                        statistics.median(t.cpu for t in runs_of)) for runs_of in timings)
+
+
+def summary_sheet_count(folder):
+    lines = (folder / SUMMARY).read_text().split("\n")
+    if lines[0] != "NUMBER OF SHEETS":
+        raise BenchError("unexpected summary in %s" % folder)
+    return int(lines[1])
+
+
+def batch_benchmark(bin_dir, work, sizes, runs, cpus):
+    marlisk = str(bin_dir / "marlisk")
+    rows = []
+    for clubs in sizes:
+        folder = work / ("league%d" % clubs)
+        sheets, faulty, missing = gen_league.generate(folder, clubs)
+        inputs = ["league.dat"] + sorted(p.name for p in folder.iterdir()
+                                         if p.name.endswith(".txt") and p.name != SUMMARY)
+        cat = ["cat"] + inputs
+        median_marlisk, median_cat = side_by_side(
+            lambda: timed([marlisk], folder, cpus),
+            lambda: timed(cat, folder, cpus), runs)
+        counted = summary_sheet_count(folder)
+        if counted != sheets:
+            raise BenchError("marlisk counted %d sheets of %d" % (counted, sheets))
+        failed = sum(1 for line in (folder / SUMMARY).read_text().split("\n")
+                     if line.startswith("Error"))
+        rows.append({"clubs": clubs, "sheets": sheets, "faulty": faulty, "missing": missing,
+                     "reported": failed, "marlisk": median_marlisk, "floor": median_cat})
+        shutil.rmtree(folder)
+    return rows
+
+
+def ftp_files(work, count):
+    """count small files, half rosters and half team sheets, as the server
+    holds them: {remote path: bytes}."""
+    rosters = (count + 1) // 2
+    sheets = count - rosters
+    league = work / "ftpleague"
+    gen_league.generate(league, max(rosters, sheets) * 2 + 5)
+    roster_files = sorted(p for p in league.iterdir()
+                          if len(p.name) == 7 and p.name.endswith(".txt"))[:rosters]
+    sheet_files = sorted(league.glob("*sht.txt"))[:sheets]
+    if len(roster_files) < rosters or len(sheet_files) < sheets:
+        raise BenchError("generated league too small")
+    files = {ROSTER_DIR + "/" + p.name: p.read_bytes() for p in roster_files}
+    files.update({SHEETS_DIR + "/" + p.name: p.read_bytes() for p in sheet_files})
+    shutil.rmtree(league)
+    return files
+
+
+def write_tree(root, files):
+    for relative, data in files.items():
+        path = root / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+
+
+def fenwarp_folder(work, bin_dir, port, roster_codes):
+    """The admin's FACUP folder: fenwarp, its client, prematch.ini, club list.
+    Archiving stays off so that every run finds the same files."""
+    facup = work / "FACUP"
+    facup.mkdir()
+    shutil.copy2(bin_dir / "fenwarp", facup / "fenwarp")
+    (facup / "WinSCP").mkdir()
+    shutil.copy2(bin_dir / "WinSCP" / "WinSCP.com", facup / "WinSCP" / "WinSCP.com")
+    (facup / "prematch.ini").write_text(
+        "[ftp]\nhost = 127.0.0.1:%d\nusername = %s\npassword = %s\n"
+        "[options]\narchive_sheets = 0\n[paths]\ntarget_dir = downloads\n"
+        % (port, FTP_USER, FTP_PASSWORD))
+    (facup / "rosters.txt").write_text("".join("prem/%s\n" % code for code in roster_codes))
+    return facup
+
+
+def empty_folder(folder):
+    if folder.exists():
+        shutil.rmtree(folder)
+    folder.mkdir(parents=True)
+
+
+def download_benchmark(bin_dir, work, counts, runs, cpus):
+    rows = []
+    for count in counts:
+        root = work / ("ftp%d" % count)
+        files = ftp_files(work, count)
+        write_tree(root / "ftproot", files)
+        server = local_ftp.pyftpdlib_server(root / "ftproot", FTP_USER, FTP_PASSWORD,
+                                            root / "server.log")
+        server.start()
+        try:
+            rows.append(download_round(bin_dir, root, files, server.port, runs, cpus))
+        finally:
+            server.stop()
+        shutil.rmtree(root)
+    return rows
+
+
+def download_round(bin_dir, root, files, port, runs, cpus):
+    codes = [Path(p).stem for p in files if p.startswith(ROSTER_DIR)]
+    facup = fenwarp_folder(root, bin_dir, port, codes)
+    fenwarp_target = facup / "downloads"
+    curl_target = root / "curl"
+    urls = ["ftp://127.0.0.1:%d/%s" % (port, p) for p in sorted(files)]
+    # One process, one connection: several URLs in one call reuse it. Active
+    # mode, since Debian 12's curl in passive mode now and then waits a whole
+    # second before a data connection, which no floor should hold.
+    curl = ["curl", "--silent", "--show-error", "--fail", "--ftp-method", "nocwd",
+            "--ftp-port", "127.0.0.1",
+            "--user", "%s:%s" % (FTP_USER, FTP_PASSWORD), "--output-dir", str(curl_target),
+            "--remote-name-all"] + urls
+
+    def fresh_fenwarp():
+        empty_folder(fenwarp_target)
+        empty_folder(facup / "_runtime")
+
+    median_fenwarp, median_curl = side_by_side(
+        lambda: timed([str(facup / "fenwarp")], root, cpus),
+        lambda: timed(curl, root, cpus), runs,
+        before=(fresh_fenwarp, lambda: empty_folder(curl_target)))
+    # Both runs of the last round must have fetched every file, byte for byte.
+    for target in (fenwarp_target, curl_target):
+        got = {p.name: p.read_bytes() for p in target.iterdir()}
+        want = {Path(p).name: data for p, data in files.items()}
+        if got != want:
+            raise BenchError("%s did not fetch the %d files" % (target.name, len(files)))
+    return {"files": len(files), "fenwarp": median_fenwarp, "floor": median_curl}
+
+
+def ms(seconds):
+    return "%.1f ms" % (seconds * 1000)
+
+
+def print_batch(rows):
+    print("Batch check: marlisk (batch mode) against cat of every input file")
+    print("%7s %7s %7s %8s %12s %12s %7s %10s" % ("clubs", "sheets", "faulty", "reported",
+                                                "marlisk", "floor (cat)", "ratio", "CPU ratio"))
+    for row in rows:
+        print("%7d %7d %7d %8d %12s %12s %7.2f %10.2f" % (
+            row["clubs"], row["sheets"], row["faulty"], row["reported"], ms(row["marlisk"].wall),
+            ms(row["floor"].wall), row["marlisk"].wall / row["floor"].wall,
+            row["marlisk"].cpu / max(row["floor"].cpu, 1e-6)))
+    if len(rows) >= 2:
+        small, large = rows[-2], rows[-1]
+        print("Growth of marlisk from N = %d to N = %d: %.2f (linear is %.1f; CPU time %.2f)" % (
+            small["clubs"], large["clubs"], large["marlisk"].wall / small["marlisk"].wall,
+            large["clubs"] / small["clubs"],
+            large["marlisk"].cpu / max(small["marlisk"].cpu, 1e-6)))
+
+
+def print_download(rows):
+    print("Download: fenwarp with the POSIX client against one curl process")
+    print("%7s %12s %12s %7s" % ("files", "fenwarp", "floor (curl)", "ratio"))
+    for row in rows:
+        print("%7d %12s %12s %7.2f" % (row["files"], ms(row["fenwarp"].wall),
+                                       ms(row["floor"].wall),
+                                       row["fenwarp"].wall / row["floor"].wall))
+
+
+def numbers(text):
+    return [int(part) for part in text.split(",") if part.strip()]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bin-dir", required=True, type=Path,
+                        help="folder of the built marlisk, fenwarp and WinSCP/WinSCP.com")
+    parser.add_argument("--sizes", type=numbers, default=[100, 1000, 5000],
+                        help="league sizes (clubs) of the batch check")
+    parser.add_argument("--files", type=numbers, default=[50, 500],
+                        help="file counts of the download run")
+    parser.add_argument("--runs", type=int, default=7, help="timed rounds after the warm-up")
+    parser.add_argument("--cpus", type=numbers, default=None,
+                        help="CPUs the measured processes run on, e.g. 0,1 (default: any)")
+    parser.add_argument("--smoke", action="store_true",
+                        help="a tiny round that only shows the benchmark works")
+    parser.add_argument("--skip", choices=["batch", "download"], default=None)
+    args = parser.parse_args()
+    if args.smoke:
+        args.sizes, args.files, args.runs = [5], [3], 1
+    bin_dir = args.bin_dir.resolve()
+    for program in ("marlisk", "fenwarp", "WinSCP/WinSCP.com"):
+        if not (bin_dir / program).is_file():
+            parser.error("%s is not built in %s" % (program, bin_dir))
+    if args.skip != "download" and shutil.which("curl") is None:
+        parser.error("curl is not installed")
+
+    with tempfile.TemporaryDirectory(prefix="league-bench.") as tmp:
+        work = Path(tmp)
+        try:
+            if args.skip != "batch":
+                print_batch(batch_benchmark(bin_dir, work, args.sizes, args.runs, args.cpus))
+                print()
+            if args.skip != "download":
+                print_download(download_benchmark(bin_dir, work, args.files, args.runs,
+                                                  args.cpus))
+        except BenchError as error:
+            print("Benchmark failed: %s" % error, file=sys.stderr)
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
