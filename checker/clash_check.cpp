@@ -12,17 +12,22 @@ namespace {
 
 // The scan keeps its place in process-wide state: nothing called between two
 // words of a line may split text itself.
-char* NextWord() { return std::strtok(nullptr, kOrderWordDelimiters); }
+char* NextWord() {
+    return std::strtok(nullptr, kOrderWordDelimiters);
+}
 
 void CopyText(char (&field)[8], const char* word) {
     std::strncpy(field, word, sizeof field - 1);
     field[sizeof field - 1] = '\0';
 }
 
-bool Is(const char* word, const char* keyword) { return std::strcmp(word, keyword) == 0; }
+bool Is(const char* word, const char* keyword) {
+    return std::strcmp(word, keyword) == 0;
+}
 
 [[noreturn]] void FailCondition(int lineNumber, const char* kind, int player) {
-    FailConditionals(lineNumber, std::string("\nReason: ") + kind + " condition on CHANGEPOS for player " +
+    FailConditionals(lineNumber, std::string("\nReason: ") + kind +
+                                     " condition on CHANGEPOS for player " +
                                      std::to_string(player));
 }
 
@@ -51,7 +56,8 @@ void ReadConditions(ClashKey& key, int lineNumber) {
             if (value == nullptr) return;  // words ran out: nothing recorded
             key.*r.present = 1;
             if (!ApplyRangeConstraint(key.*r.from, key.*r.to, sign, Atoi32(value))) {
-                FailCondition(lineNumber, (std::string("Impossible ") + r.keyword).c_str(), key.player);
+                FailCondition(lineNumber, (std::string("Impossible ") + r.keyword).c_str(),
+                              key.player);
             }
         }
         if (handled) continue;
@@ -139,9 +145,10 @@ void CheckConditionalClashes(const std::vector<SourceLine>& lines) {
 
         for (const ClashKey& earlier : keys) {
             if (ClashKeysConflict(earlier, key)) {
-                FailConditionals(line.lineNumber, "\nReason: Player " + std::to_string(key.player) +
-                                                      " has overlapping CHANGEPOS orders (also overlaps line " +
-                                                      std::to_string(earlier.lineNumber) + ")");
+                FailConditionals(line.lineNumber,
+                                 "\nReason: Player " + std::to_string(key.player) +
+                                     " has overlapping CHANGEPOS orders (also overlaps line " +
+                                     std::to_string(earlier.lineNumber) + ")");
             }
         }
         key.lineNumber = line.lineNumber;

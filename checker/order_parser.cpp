@@ -34,7 +34,9 @@ const ReferenceCondition kReferenceConditions[] = {
     {"YELLOW", &ParsedCondition::hasYellow, &ParsedCondition::yellowRef},
 };
 
-std::string Reason(const std::string& text) { return "\nReason: " + text; }
+std::string Reason(const std::string& text) {
+    return "\nReason: " + text;
+}
 
 }  // namespace
 
@@ -65,7 +67,9 @@ std::vector<std::string> TokenizeLine(const std::string& line) {
     return words;
 }
 
-ParsedCondition DefaultCondition() { return ParsedCondition{}; }
+ParsedCondition DefaultCondition() {
+    return ParsedCondition{};
+}
 
 ParsedCondition ParseConditionTokens(const std::vector<std::string>& words, std::size_t start,
                                      int lineNumber) {
@@ -79,12 +83,14 @@ ParsedCondition ParseConditionTokens(const std::vector<std::string>& words, std:
             if (keyword != c.keyword) continue;
             known = true;
             if (i + 1 >= n || !IsValidSignToken(words[i]) || !IsSignedIntegerToken(words[i + 1])) {
-                FailConditionals(lineNumber, Reason(std::string("Illegal ") + c.keyword + " condition"));
+                FailConditionals(lineNumber,
+                                 Reason(std::string("Illegal ") + c.keyword + " condition"));
             }
             condition.*c.present = true;
             if (!ApplyRangeConstraint(condition.*c.from, condition.*c.to, words[i].c_str(),
                                       Atoi32(words[i + 1].c_str()))) {
-                FailConditionals(lineNumber, Reason(std::string("Impossible ") + c.keyword + " condition"));
+                FailConditionals(lineNumber,
+                                 Reason(std::string("Impossible ") + c.keyword + " condition"));
             }
             i += 2;
         }
@@ -92,8 +98,9 @@ ParsedCondition ParseConditionTokens(const std::vector<std::string>& words, std:
             if (keyword != c.keyword) continue;
             known = true;
             if (i >= n || !IsValidPlayerRef(words[i].c_str())) {
-                FailConditionals(lineNumber, Reason(std::string("Illegal player number or position after ") +
-                                                    c.keyword + " command"));
+                FailConditionals(lineNumber,
+                                 Reason(std::string("Illegal player number or position after ") +
+                                        c.keyword + " command"));
             }
             condition.*c.present = true;
             condition.*c.ref = words[i++];
@@ -103,8 +110,9 @@ ParsedCondition ParseConditionTokens(const std::vector<std::string>& words, std:
             condition.hasInjured = true;
             if (i < n && !IsConditionKeyword(words[i])) {
                 if (!IsValidPlayerRef(words[i].c_str())) {
-                    FailConditionals(lineNumber,
-                                     Reason("Illegal player number or position after INJURED command"));
+                    FailConditionals(
+                        lineNumber,
+                        Reason("Illegal player number or position after INJURED command"));
                 }
                 condition.injuredRef = words[i++];
             } else {
@@ -140,7 +148,8 @@ std::vector<ParsedOrder> ParseOrdersForFormation(const std::vector<SourceLine>& 
             order.condition = ParseConditionTokens(words, 4, line.lineNumber);
         }
         // Every other line (TACTIC, AGG, CHANGEAGG, other shapes) is dropped.
-        if (order.kind == kOrderSub || order.kind == kOrderChangePos) orders.push_back(std::move(order));
+        if (order.kind == kOrderSub || order.kind == kOrderChangePos)
+            orders.push_back(std::move(order));
     }
     return orders;
 }

@@ -37,10 +37,10 @@ struct ParsedOrder {
     int kind = kOrderUnset;
     int lineNumber = 0;
     ParsedCondition condition;
-    std::string outRef;       // SUB: outgoing player as written
-    int inNumber = 0;         // SUB: incoming player's sheet number
-    std::string subPosition;  // SUB: position of the incoming player
-    int changePlayer = 0;     // CHANGEPOS: the player's sheet number
+    std::string outRef;          // SUB: outgoing player as written
+    int inNumber = 0;            // SUB: incoming player's sheet number
+    std::string subPosition;     // SUB: position of the incoming player
+    int changePlayer = 0;        // CHANGEPOS: the player's sheet number
     std::string changePosition;  // CHANGEPOS: the new position
 };
 

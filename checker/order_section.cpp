@@ -5,10 +5,8 @@
 #include "order_syntax.h"
 #include "sub_simulation.h"
 
-void CheckOrderSection(const std::vector<SourceLine>& lines,
-                       const SheetPositions& sheetPositions,
-                       int matchTeamSize,
-                       const FormationRules& rules) {
+void CheckOrderSection(const std::vector<SourceLine>& lines, const SheetPositions& sheetPositions,
+                       int matchTeamSize, const FormationRules& rules) {
     // The clash check reads leniently and so runs before the syntax check;
     // the parser and the simulation see only lines that passed it.
     CheckConditionalClashes(lines);

@@ -7,7 +7,5 @@
 
 // Runs, in this order, the CHANGEPOS clash check, the order syntax check,
 // the order parser and the substitution simulation; raises through Fail.
-void CheckOrderSection(const std::vector<SourceLine>& lines,
-                       const SheetPositions& sheetPositions,
-                       int matchTeamSize,
-                       const FormationRules& rules);
+void CheckOrderSection(const std::vector<SourceLine>& lines, const SheetPositions& sheetPositions,
+                       int matchTeamSize, const FormationRules& rules);

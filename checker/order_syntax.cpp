@@ -18,9 +18,13 @@ const char kIllegalAggression[] = "\nReason: Illegal aggression specified";
 const char kIllegalPosition[] = "\nReason: Illegal player position";
 
 // The scan is process-wide: only this file and read_order continue it.
-char* NextWord() { return std::strtok(nullptr, kOrderWordDelimiters); }
+char* NextWord() {
+    return std::strtok(nullptr, kOrderWordDelimiters);
+}
 
-bool Is(const char* word, const char* keyword) { return std::strcmp(word, keyword) == 0; }
+bool Is(const char* word, const char* keyword) {
+    return std::strcmp(word, keyword) == 0;
+}
 
 // Whole word converts as a base-10 integer: sign, at least one digit, no rest.
 bool IsIntegerWord(const char* word) {
@@ -116,7 +120,8 @@ void VerifyConditionals(const std::vector<SourceLine>& lines) {
 
         bool needsCondition = true;
         if (!CheckOperands(kind, line.lineNumber, needsCondition)) {
-            FailConditionals(line.lineNumber, "\nReason: " + std::string(kind) + " - Unknown order");
+            FailConditionals(line.lineNumber,
+                             "\nReason: " + std::string(kind) + " - Unknown order");
         }
         if (!needsCondition) continue;  // AGG: the rest of its line is not read
 
@@ -138,7 +143,8 @@ void read_order(char* word, int lineNumber) {
             // Both words are taken before either is tested; the sign is tested first.
             char* sign = NextWord();
             const char* value = sign != nullptr ? NextWord() : nullptr;
-            if (sign == nullptr || checksign(sign) != 0) FailConditionals(lineNumber, c.signMissing);
+            if (sign == nullptr || checksign(sign) != 0)
+                FailConditionals(lineNumber, c.signMissing);
             if (value == nullptr) FailConditionals(lineNumber, c.valueMissing);
             if (!IsIntegerWord(value)) FailConditionals(lineNumber, c.valueIllegal);
         }

@@ -39,11 +39,16 @@ struct FormationCounts {
     int FW = 0;
 
     void Count(const char* position) {
-        if (std::strcmp(position, "DF") == 0) ++DF;
-        else if (std::strcmp(position, "MF") == 0) ++MF;
-        else if (std::strcmp(position, "DM") == 0) ++DM;
-        else if (std::strcmp(position, "AM") == 0) ++AM;
-        else if (std::strcmp(position, "FW") == 0) ++FW;
+        if (std::strcmp(position, "DF") == 0)
+            ++DF;
+        else if (std::strcmp(position, "MF") == 0)
+            ++MF;
+        else if (std::strcmp(position, "DM") == 0)
+            ++DM;
+        else if (std::strcmp(position, "AM") == 0)
+            ++AM;
+        else if (std::strcmp(position, "FW") == 0)
+            ++FW;
     }
 
     bool Within(const FormationRules& rules) const {
@@ -131,7 +136,8 @@ int RunSingleSheetChecker(const char* sheetPath) {
         }
         std::vector<RosterPlayer_t> table(kRosterLastIndex + 1);  // zero-filled
         const int rosterType = Get_rtype();
-        const int rosterCount = ReadRosterFile(roster.get(), table.data(), kRosterLastIndex, rosterType);
+        const int rosterCount =
+            ReadRosterFile(roster.get(), table.data(), kRosterLastIndex, rosterType);
 
         char tactic[50];
         if (std::fscanf(sheet.get(), "%49s", tactic) != 1) {
@@ -188,7 +194,8 @@ int RunSingleSheetChecker(const char* sheetPath) {
         }
         bool takerListed = false;
         for (int k = 0; k < MatchTeamSize; ++k) {
-            takerListed = takerListed || std::strcmp(names[static_cast<size_t>(k)].data(), taker) == 0;
+            takerListed =
+                takerListed || std::strcmp(names[static_cast<size_t>(k)].data(), taker) == 0;
         }
         if (!takerListed) {
             Fail(std::string("Error: The PK taker, ") + taker + " wasn't listed in the teamsheet");

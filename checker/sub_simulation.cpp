@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kLastSlot = 31;
 
-bool InSlots(int number) { return number >= 1 && number <= kLastSlot; }
+bool InSlots(int number) {
+    return number >= 1 && number <= kLastSlot;
+}
 
 bool RangeWithin(int innerFrom, int innerTo, int outerFrom, int outerTo) {
     return innerFrom >= outerFrom && innerTo <= outerTo;
@@ -24,11 +26,11 @@ bool PriorConditionGuaranteedByTarget(const ParsedCondition& prior, const Parsed
         return false;
     }
     if (prior.hasScore && !(target.hasScore && RangeWithin(target.scoreFrom, target.scoreTo,
-                                                          prior.scoreFrom, prior.scoreTo))) {
+                                                           prior.scoreFrom, prior.scoreTo))) {
         return false;
     }
     if (prior.hasShots && !(target.hasShots && RangeWithin(target.shotsFrom, target.shotsTo,
-                                                          prior.shotsFrom, prior.shotsTo))) {
+                                                           prior.shotsFrom, prior.shotsTo))) {
         return false;
     }
     if (prior.hasRed && !(target.hasRed && target.redRef == prior.redRef)) return false;
@@ -45,7 +47,8 @@ LiveState MakeInitialState(const SheetPositions& sheetPositions, int teamSize) {
     LiveState state;
     const int last = std::min(teamSize, kLastSlot);
     for (int number = 1; number <= last; ++number) {
-        state.position[static_cast<std::size_t>(number)] = sheetPositions[static_cast<std::size_t>(number)];
+        state.position[static_cast<std::size_t>(number)] =
+            sheetPositions[static_cast<std::size_t>(number)];
         state.onPitch[static_cast<std::size_t>(number)] = number <= 11;
     }
     return state;
@@ -58,7 +61,8 @@ int ResolveOutgoingPlayer(const LiveState& state, const std::string& outRef) {
         return InSlots(number) && state.onPitch[static_cast<std::size_t>(number)] ? number : -1;
     }
     for (std::size_t number = 1; number <= kLastSlot; ++number) {
-        if (state.onPitch[number] && state.position[number] == outRef) return static_cast<int>(number);
+        if (state.onPitch[number] && state.position[number] == outRef)
+            return static_cast<int>(number);
     }
     return -1;
 }
@@ -84,11 +88,16 @@ void ValidateFormationState(const LiveState& state, const FormationRules& rules,
     for (std::size_t number = 1; number <= kLastSlot; ++number) {
         if (!state.onPitch[number]) continue;
         const std::string& position = state.position[number];
-        if (position == "DF") ++df;
-        else if (position == "DM") ++dm;
-        else if (position == "MF") ++mf;
-        else if (position == "AM") ++am;
-        else if (position == "FW") ++fw;
+        if (position == "DF")
+            ++df;
+        else if (position == "DM")
+            ++dm;
+        else if (position == "MF")
+            ++mf;
+        else if (position == "AM")
+            ++am;
+        else if (position == "FW")
+            ++fw;
     }
     const int midfield = mf + dm + am;
     const bool legal = df >= rules.minDF && df <= rules.maxDF && midfield >= rules.minMF &&
@@ -102,7 +111,8 @@ void CheckSubFormationLegality(const std::vector<ParsedOrder>& orders,
                                const FormationRules& rules) {
     for (std::size_t i = 0; i < orders.size(); ++i) {
         const ParsedOrder& target = orders[i];
-        if (target.kind != kOrderSub || target.condition.hasRed || target.condition.hasInjured) continue;
+        if (target.kind != kOrderSub || target.condition.hasRed || target.condition.hasInjured)
+            continue;
         LiveState state = MakeInitialState(sheetPositions, teamSize);
         for (std::size_t j = 0; j <= i; ++j) {
             const ParsedOrder& prior = orders[j];

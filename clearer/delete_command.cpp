@@ -1,7 +1,6 @@
 #include "delete_command.h"
 
-std::string build_delete_command(const std::string& folder)
-{
+std::string build_delete_command(const std::string& folder) {
     // Two commands joined by one "&", so the sub-folder loop runs whatever
     // del gave. Each is guarded by "if exist", so a missing folder is no
     // error. The folder name goes in exactly as written.

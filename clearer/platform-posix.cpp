@@ -4,7 +4,6 @@
 
 #include "folder_emptier.h"
 
-int clear_folder(const std::string& folder)
-{
+int clear_folder(const std::string& folder) {
     return empty_folder(folder, remove_entry_tree);
 }

@@ -5,8 +5,7 @@
 
 #include "delete_command.h"
 
-int clear_folder(const std::string& folder)
-{
+int clear_folder(const std::string& folder) {
     const std::string command = build_delete_command(folder);
     return std::system(command.c_str());
 }

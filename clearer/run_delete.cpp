@@ -4,8 +4,7 @@
 
 #include "platform.h"
 
-void report_delete(std::ostream& out, const std::string& folder, int value)
-{
+void report_delete(std::ostream& out, const std::string& folder, int value) {
     if (value == 0)
         out << "[OK] Cleared: " << folder << "\n";
     else
@@ -14,8 +13,7 @@ void report_delete(std::ostream& out, const std::string& folder, int value)
     out.flush();
 }
 
-int run_delete(const std::string& folder)
-{
+int run_delete(const std::string& folder) {
     const int value = clear_folder(folder);
     report_delete(std::cout, folder, value);
     return value;

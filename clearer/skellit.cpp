@@ -5,8 +5,7 @@
 
 #include "run_delete.h"
 
-int main()
-{
+int main() {
     run_delete("Games");
     run_delete("Rosters");
     run_delete("Old");

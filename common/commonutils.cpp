@@ -57,9 +57,9 @@ void LoadConfigFile() {
             continue;
         }
         char entry[200];
-        const int written = abbreviations
-            ? std::snprintf(entry, sizeof entry, "abbr_%s=%s", words[0], words[2])
-            : std::snprintf(entry, sizeof entry, "%s=%s", words[0], words[2]);
+        const int written =
+            abbreviations ? std::snprintf(entry, sizeof entry, "abbr_%s=%s", words[0], words[2])
+                          : std::snprintf(entry, sizeof entry, "%s=%s", words[0], words[2]);
         if (written > 0) {
             PutEnv(entry);
         }

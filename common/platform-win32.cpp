@@ -97,8 +97,7 @@ std::string NarrowFileName(const std::string& utf8Name) {
         return AsciiPart(utf8Name);
     }
     const int utf8Length = static_cast<int>(utf8Name.size());
-    const int wideLength =
-        MultiByteToWideChar(CP_UTF8, 0, utf8Name.data(), utf8Length, nullptr, 0);
+    const int wideLength = MultiByteToWideChar(CP_UTF8, 0, utf8Name.data(), utf8Length, nullptr, 0);
     if (wideLength <= 0) {
         return AsciiPart(utf8Name);
     }

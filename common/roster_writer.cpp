@@ -8,9 +8,8 @@ namespace {
 
 void WriteHeader(FILE* file, const RosterPlayer_t& first) {
     const bool abilities = first.Abl < -998;
-    std::string line1 = abilities
-        ? "Name         Age Nat St Tk Ps Sh Ag KAb TAb PAb SAb Gam "
-        : "Name         Age Nat St Tk Ps Sh Ag Abl Gam ";
+    std::string line1 = abilities ? "Name         Age Nat St Tk Ps Sh Ag KAb TAb PAb SAb Gam "
+                                  : "Name         Age Nat St Tk Ps Sh Ag Abl Gam ";
     std::string line2(abilities ? 56 : 44, '-');
     auto part = [&](bool present, const char* title, const char* dashes) {
         if (present) {
@@ -35,8 +34,8 @@ void WriteRow(FILE* file, const RosterPlayer_t& p) {
         std::fprintf(file, "%-13s%3d%4s%3d%3d%3d%3d%3d%4d%4d%4d%4d%4d", p.Name, p.Age, p.Nat, p.St,
                      p.Tk, p.Ps, p.Sh, p.Ag, p.KAb, p.TAb, p.PAb, p.SAb, p.Gam);
     } else {
-        std::fprintf(file, "%-13s%3d%4s%3d%3d%3d%3d%3d%4d%4d", p.Name, p.Age, p.Nat, p.St, p.Tk, p.Ps,
-                     p.Sh, p.Ag, p.Abl, p.Gam);
+        std::fprintf(file, "%-13s%3d%4s%3d%3d%3d%3d%3d%4d%4d", p.Name, p.Age, p.Nat, p.St, p.Tk,
+                     p.Ps, p.Sh, p.Ag, p.Abl, p.Gam);
     }
     if (p.Sub >= 0) std::fprintf(file, "%4d", p.Sub);
     if (p.Min >= 0) std::fprintf(file, "%5d", p.Min);
@@ -82,13 +81,13 @@ void CopyRosterPlayer(RosterPlayer_t* source, RosterPlayer_t* destination) {
     CopyField(destination->Spare, source->Spare);
     CopyField(destination->Nat, source->Nat);
     int32_t RosterPlayer_t::*const numbers[] = {
-        &RosterPlayer_t::Age, &RosterPlayer_t::St,  &RosterPlayer_t::Tk,  &RosterPlayer_t::Ps,
-        &RosterPlayer_t::Sh,  &RosterPlayer_t::Ag,  &RosterPlayer_t::KAb, &RosterPlayer_t::TAb,
-        &RosterPlayer_t::PAb, &RosterPlayer_t::SAb, &RosterPlayer_t::Abl, &RosterPlayer_t::Gam,
-        &RosterPlayer_t::Sub, &RosterPlayer_t::Min, &RosterPlayer_t::Mom, &RosterPlayer_t::Con,
-        &RosterPlayer_t::Cls, &RosterPlayer_t::IBn, &RosterPlayer_t::Sav, &RosterPlayer_t::Ktk,
-        &RosterPlayer_t::Kps, &RosterPlayer_t::Sht, &RosterPlayer_t::Gls, &RosterPlayer_t::Ass,
-        &RosterPlayer_t::DP,  &RosterPlayer_t::Mor, &RosterPlayer_t::Inj, &RosterPlayer_t::Sus,
+        &RosterPlayer_t::Age, &RosterPlayer_t::St,       &RosterPlayer_t::Tk,  &RosterPlayer_t::Ps,
+        &RosterPlayer_t::Sh,  &RosterPlayer_t::Ag,       &RosterPlayer_t::KAb, &RosterPlayer_t::TAb,
+        &RosterPlayer_t::PAb, &RosterPlayer_t::SAb,      &RosterPlayer_t::Abl, &RosterPlayer_t::Gam,
+        &RosterPlayer_t::Sub, &RosterPlayer_t::Min,      &RosterPlayer_t::Mom, &RosterPlayer_t::Con,
+        &RosterPlayer_t::Cls, &RosterPlayer_t::IBn,      &RosterPlayer_t::Sav, &RosterPlayer_t::Ktk,
+        &RosterPlayer_t::Kps, &RosterPlayer_t::Sht,      &RosterPlayer_t::Gls, &RosterPlayer_t::Ass,
+        &RosterPlayer_t::DP,  &RosterPlayer_t::Mor,      &RosterPlayer_t::Inj, &RosterPlayer_t::Sus,
         &RosterPlayer_t::Fit, &RosterPlayer_t::SpareNum,
     };
     for (auto number : numbers) {

@@ -94,8 +94,8 @@ bool writePrivateFile(const fs::path& path, const std::string& bytes) {
     return ok;
 }
 
-ClientRun runClient(const fs::path& client, const fs::path& logPath,
-                    const fs::path& scriptPath, const fs::path& workDir) {
+ClientRun runClient(const fs::path& client, const fs::path& logPath, const fs::path& scriptPath,
+                    const fs::path& workDir) {
     ClientRun run;
 
     // Everything the child needs is built before fork: after it, the child

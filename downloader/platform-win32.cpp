@@ -86,13 +86,13 @@ bool writePrivateFile(const fs::path& path, const std::string& bytes) {
     return ok;
 }
 
-ClientRun runClient(const fs::path& client, const fs::path& logPath,
-                    const fs::path& scriptPath, const fs::path& workDir) {
+ClientRun runClient(const fs::path& client, const fs::path& logPath, const fs::path& scriptPath,
+                    const fs::path& workDir) {
     ClientRun run;
 
-    std::wstring commandLine = L"\"" + client.wstring() + L"\" " + L"/ini=nul " +
-                               L"/log=\"" + logPath.wstring() + L"\" " +
-                               L"/script=\"" + scriptPath.wstring() + L"\"";
+    std::wstring commandLine = L"\"" + client.wstring() + L"\" " + L"/ini=nul " + L"/log=\"" +
+                               logPath.wstring() + L"\" " + L"/script=\"" + scriptPath.wstring() +
+                               L"\"";
     // CreateProcessW may write into the command line, so hand it a copy.
     std::vector<wchar_t> writable(commandLine.begin(), commandLine.end());
     writable.push_back(L'\0');
@@ -104,8 +104,8 @@ ClientRun runClient(const fs::path& client, const fs::path& logPath,
     ZeroMemory(&process, sizeof process);
 
     const std::wstring dir = workDir.wstring();
-    if (!CreateProcessW(nullptr, writable.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        dir.c_str(), &startup, &process)) {
+    if (!CreateProcessW(nullptr, writable.data(), nullptr, nullptr, TRUE, 0, nullptr, dir.c_str(),
+                        &startup, &process)) {
         run.error = GetLastError();
         return run;
     }

@@ -44,9 +44,7 @@ struct ClientRun {
 
 // Starts the console FTP client with the log and script paths, in `workDir`,
 // sharing this console, and waits for it to end without a time-out.
-ClientRun runClient(const std::filesystem::path& client,
-                    const std::filesystem::path& logPath,
-                    const std::filesystem::path& scriptPath,
-                    const std::filesystem::path& workDir);
+ClientRun runClient(const std::filesystem::path& client, const std::filesystem::path& logPath,
+                    const std::filesystem::path& scriptPath, const std::filesystem::path& workDir);
 
 }  // namespace fenwarp

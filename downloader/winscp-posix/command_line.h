@@ -3,8 +3,8 @@
 #include <string>
 
 struct ClientArgs {
-  std::string scriptPath;  // "/script=PATH", required
-  std::string logPath;     // "/log=PATH", optional: no log without it
+    std::string scriptPath;  // "/script=PATH", required
+    std::string logPath;     // "/log=PATH", optional: no log without it
 };
 
 // Reads "/ini=...", "/log=PATH" and "/script=PATH" (switch names in any

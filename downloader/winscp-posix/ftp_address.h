@@ -3,9 +3,9 @@
 #include <string>
 
 struct FtpAddress {
-  std::string user;  // percent-decoded; handed to the library as it is
-  std::string host;  // name, IPv4 address or [IPv6] address
-  long port = 21;
+    std::string user;  // percent-decoded; handed to the library as it is
+    std::string host;  // name, IPv4 address or [IPv6] address
+    long port = 21;
 };
 
 // Splits the address. The user name is everything before the last "@" (so

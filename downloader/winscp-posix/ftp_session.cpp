@@ -17,209 +17,210 @@ constexpr int kIdleRoundsAtOnce = 3;
 constexpr std::size_t kMaxListingBytes = 16 * 1024 * 1024;
 
 size_t writeToFile(char* data, size_t size, size_t count, void* user) {
-  auto* out = static_cast<std::FILE*>(user);
-  return std::fwrite(data, size, count, out) * size;
+    auto* out = static_cast<std::FILE*>(user);
+    return std::fwrite(data, size, count, out) * size;
 }
 
 size_t writeToString(char* data, size_t size, size_t count, void* user) {
-  auto* text = static_cast<std::string*>(user);
-  const size_t bytes = size * count;
-  if (text->size() + bytes > kMaxListingBytes) return 0;
-  text->append(data, bytes);
-  return bytes;
+    auto* text = static_cast<std::string*>(user);
+    const size_t bytes = size * count;
+    if (text->size() + bytes > kMaxListingBytes) return 0;
+    text->append(data, bytes);
+    return bytes;
 }
 
 void initLibraryOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
 
 FtpSession::FtpSession() {
-  initLibraryOnce();
-  multi_ = curl_multi_init();
-  easy_ = curl_easy_init();
+    initLibraryOnce();
+    multi_ = curl_multi_init();
+    easy_ = curl_easy_init();
 }
 
 FtpSession::~FtpSession() {
-  if (easy_) curl_easy_cleanup(easy_);
-  if (multi_) curl_multi_cleanup(multi_);  // closes the connection with QUIT
+    if (easy_) curl_easy_cleanup(easy_);
+    if (multi_) curl_multi_cleanup(multi_);  // closes the connection with QUIT
 }
 
 std::string FtpSession::describe(CURLcode code) const {
-  // The server's reply code says most; the library's own text names a RETR
-  // even for a listing, so it stands behind the reply code only.
-  long reply = 0;
-  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &reply);
-  if (code == CURLE_LOGIN_DENIED) return "Login denied (server reply " + std::to_string(reply) + ")";
-  if (reply >= 400) return "the server replied " + std::to_string(reply);
-  std::string text = curl_easy_strerror(code);
-  if (errorText_[0] != '\0') text += std::string(" (") + errorText_ + ")";
-  return text;
+    // The server's reply code says most; the library's own text names a RETR
+    // even for a listing, so it stands behind the reply code only.
+    long reply = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &reply);
+    if (code == CURLE_LOGIN_DENIED)
+        return "Login denied (server reply " + std::to_string(reply) + ")";
+    if (reply >= 400) return "the server replied " + std::to_string(reply);
+    std::string text = curl_easy_strerror(code);
+    if (errorText_[0] != '\0') text += std::string(" (") + errorText_ + ")";
+    return text;
 }
 
 bool FtpSession::watchesSocket() const {
-  fd_set readSet;
-  fd_set writeSet;
-  fd_set errorSet;
-  FD_ZERO(&readSet);
-  FD_ZERO(&writeSet);
-  FD_ZERO(&errorSet);
-  int maxFd = -1;
-  return curl_multi_fdset(multi_, &readSet, &writeSet, &errorSet, &maxFd) != CURLM_OK ||
-         maxFd != -1;
+    fd_set readSet;
+    fd_set writeSet;
+    fd_set errorSet;
+    FD_ZERO(&readSet);
+    FD_ZERO(&writeSet);
+    FD_ZERO(&errorSet);
+    int maxFd = -1;
+    return curl_multi_fdset(multi_, &readSet, &writeSet, &errorSet, &maxFd) != CURLM_OK ||
+           maxFd != -1;
 }
 
 CURLcode FtpSession::perform() {
-  errorText_[0] = '\0';
-  if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) return CURLE_FAILED_INIT;
-  CURLcode result = CURLE_FAILED_INIT;
-  bool done = false;
-  int idleRounds = 0;
-  while (!done) {
-    int running = 0;
-    if (curl_multi_perform(multi_, &running) != CURLM_OK) break;
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
-      if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy_) {
-        result = msg->data.result;
-        done = true;
-      }
+    errorText_[0] = '\0';
+    if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_FAILED_INIT;
+    bool done = false;
+    int idleRounds = 0;
+    while (!done) {
+        int running = 0;
+        if (curl_multi_perform(multi_, &running) != CURLM_OK) break;
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+            if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy_) {
+                result = msg->data.result;
+                done = true;
+            }
+        }
+        if (done || running == 0) break;
+        // Every wait is bounded; the library's own time-outs end a dead request.
+        // Between the passive-mode reply and the data connection the library may
+        // watch no socket and set no timer, though it has work to do at once: a
+        // full wait there stalled downloads by a second each now and then. It is
+        // called again at once, and after a few such rounds every millisecond.
+        int wait = 1000;
+        if (watchesSocket()) {
+            idleRounds = 0;
+        } else {
+            wait = ++idleRounds <= kIdleRoundsAtOnce ? 0 : 1;
+        }
+        if (curl_multi_poll(multi_, nullptr, 0, wait, nullptr) != CURLM_OK) break;
     }
-    if (done || running == 0) break;
-    // Every wait is bounded; the library's own time-outs end a dead request.
-    // Between the passive-mode reply and the data connection the library may
-    // watch no socket and set no timer, though it has work to do at once: a
-    // full wait there stalled downloads by a second each now and then. It is
-    // called again at once, and after a few such rounds every millisecond.
-    int wait = 1000;
-    if (watchesSocket()) {
-      idleRounds = 0;
-    } else {
-      wait = ++idleRounds <= kIdleRoundsAtOnce ? 0 : 1;
-    }
-    if (curl_multi_poll(multi_, nullptr, 0, wait, nullptr) != CURLM_OK) break;
-  }
-  curl_multi_remove_handle(multi_, easy_);
-  return result;
+    curl_multi_remove_handle(multi_, easy_);
+    return result;
 }
 
 void FtpSession::resetRequest() {
-  curl_easy_setopt(easy_, CURLOPT_NOBODY, 0L);
-  curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
-  curl_easy_setopt(easy_, CURLOPT_DIRLISTONLY, 0L);
-  curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
-  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, nullptr);
-  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_DIRLISTONLY, 0L);
+    curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, nullptr);
 }
 
 bool FtpSession::open(const FtpAddress& address, const std::string& password,
                       const FtpTimeouts& timeouts, std::string& error) {
-  if (!multi_ || !easy_) {
-    error = "Cannot start the FTP library";
-    return false;
-  }
-  // A control character would end the PASS command early.
-  if (hasControlChar(password)) {
-    error = "Control character in password";
-    return false;
-  }
-  base_ = "ftp://" + address.host + ":" + std::to_string(address.port);
-  curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+    if (!multi_ || !easy_) {
+        error = "Cannot start the FTP library";
+        return false;
+    }
+    // A control character would end the PASS command early.
+    if (hasControlChar(password)) {
+        error = "Control character in password";
+        return false;
+    }
+    base_ = "ftp://" + address.host + ":" + std::to_string(address.port);
+    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
 #if LIBCURL_VERSION_NUM >= 0x075500
-  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "ftp");
 #endif
-  curl_easy_setopt(easy_, CURLOPT_USERNAME, address.user.c_str());
-  curl_easy_setopt(easy_, CURLOPT_PASSWORD, password.c_str());
-  curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, timeouts.connectSeconds);
-  curl_easy_setopt(easy_, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeouts.responseSeconds);
-  curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, timeouts.stallSeconds);
-  // Full paths in each command: no CWD round trips, no folder state.
-  curl_easy_setopt(easy_, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
-  // Data connections go to the server we talk to, whatever PASV claims.
-  curl_easy_setopt(easy_, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+    curl_easy_setopt(easy_, CURLOPT_USERNAME, address.user.c_str());
+    curl_easy_setopt(easy_, CURLOPT_PASSWORD, password.c_str());
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, timeouts.connectSeconds);
+    curl_easy_setopt(easy_, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeouts.responseSeconds);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, timeouts.stallSeconds);
+    // Full paths in each command: no CWD round trips, no folder state.
+    curl_easy_setopt(easy_, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+    // Data connections go to the server we talk to, whatever PASV claims.
+    curl_easy_setopt(easy_, CURLOPT_FTP_SKIP_PASV_IP, 1L);
 
-  resetRequest();
-  curl_easy_setopt(easy_, CURLOPT_URL, (base_ + "/").c_str());
-  curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
-  const CURLcode result = perform();
-  if (result != CURLE_OK) {
-    error = "Cannot open session: " + describe(result);
-    return false;
-  }
-  open_ = true;
-  return true;
+    resetRequest();
+    curl_easy_setopt(easy_, CURLOPT_URL, (base_ + "/").c_str());
+    curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+    const CURLcode result = perform();
+    if (result != CURLE_OK) {
+        error = "Cannot open session: " + describe(result);
+        return false;
+    }
+    open_ = true;
+    return true;
 }
 
 bool FtpSession::download(const std::string& remotePath, std::FILE* out, std::string& error,
                           bool& notFound) {
-  notFound = false;
-  resetRequest();
-  curl_easy_setopt(easy_, CURLOPT_URL, (base_ + urlPathFor(remotePath)).c_str());
-  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, writeToFile);
-  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, out);
-  const CURLcode result = perform();
-  if (result != CURLE_OK) {
-    notFound = result == CURLE_REMOTE_FILE_NOT_FOUND;
-    error = describe(result);
-    return false;
-  }
-  return true;
+    notFound = false;
+    resetRequest();
+    curl_easy_setopt(easy_, CURLOPT_URL, (base_ + urlPathFor(remotePath)).c_str());
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, writeToFile);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, out);
+    const CURLcode result = perform();
+    if (result != CURLE_OK) {
+        notFound = result == CURLE_REMOTE_FILE_NOT_FOUND;
+        error = describe(result);
+        return false;
+    }
+    return true;
 }
 
 bool FtpSession::listFiles(const std::string& remoteDir, std::vector<std::string>& names,
                            bool& exact, std::string& error) {
-  std::string url = base_ + "/";
-  if (!remoteDir.empty()) url = base_ + urlPathFor(remoteDir) + (remoteDir == "/" ? "" : "/");
-  std::string listing;
+    std::string url = base_ + "/";
+    if (!remoteDir.empty()) url = base_ + urlPathFor(remoteDir) + (remoteDir == "/" ? "" : "/");
+    std::string listing;
 
-  resetRequest();
-  curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "MLSD");
-  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, writeToString);
-  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &listing);
-  if (perform() == CURLE_OK) {
-    names = regularFilesFromMlsd(listing);
-    exact = true;
+    resetRequest();
+    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "MLSD");
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, writeToString);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &listing);
+    if (perform() == CURLE_OK) {
+        names = regularFilesFromMlsd(listing);
+        exact = true;
+        return true;
+    }
+
+    // No MLSD (or no folder): the plain name list, checked file by file later.
+    listing.clear();
+    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_DIRLISTONLY, 1L);
+    const CURLcode result = perform();
+    if (result != CURLE_OK) {
+        error = describe(result);
+        return false;
+    }
+    names = namesFromNlst(listing);
+    exact = false;
     return true;
-  }
-
-  // No MLSD (or no folder): the plain name list, checked file by file later.
-  listing.clear();
-  curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
-  curl_easy_setopt(easy_, CURLOPT_DIRLISTONLY, 1L);
-  const CURLcode result = perform();
-  if (result != CURLE_OK) {
-    error = describe(result);
-    return false;
-  }
-  names = namesFromNlst(listing);
-  exact = false;
-  return true;
 }
 
 bool FtpSession::rename(const std::string& from, const std::string& to, std::string& error) {
-  // These paths go into raw FTP commands: a line break would start another.
-  if (hasControlChar(from) || hasControlChar(to)) {
-    error = "Control character in remote path";
-    return false;
-  }
-  curl_slist* commands = nullptr;
-  commands = curl_slist_append(commands, ("RNFR " + from).c_str());
-  commands = curl_slist_append(commands, ("RNTO " + to).c_str());
-  resetRequest();
-  curl_easy_setopt(easy_, CURLOPT_URL, (base_ + "/").c_str());
-  curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
-  curl_easy_setopt(easy_, CURLOPT_QUOTE, commands);
-  const CURLcode result = perform();
-  curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
-  curl_slist_free_all(commands);
-  if (result != CURLE_OK) {
-    error = describe(result);
-    return false;
-  }
-  return true;
+    // These paths go into raw FTP commands: a line break would start another.
+    if (hasControlChar(from) || hasControlChar(to)) {
+        error = "Control character in remote path";
+        return false;
+    }
+    curl_slist* commands = nullptr;
+    commands = curl_slist_append(commands, ("RNFR " + from).c_str());
+    commands = curl_slist_append(commands, ("RNTO " + to).c_str());
+    resetRequest();
+    curl_easy_setopt(easy_, CURLOPT_URL, (base_ + "/").c_str());
+    curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(easy_, CURLOPT_QUOTE, commands);
+    const CURLcode result = perform();
+    curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(commands);
+    if (result != CURLE_OK) {
+        error = describe(result);
+        return false;
+    }
+    return true;
 }

@@ -11,47 +11,48 @@
 #include "ftp_address.h"
 
 struct FtpTimeouts {
-  long connectSeconds = 30;   // TCP connect and login
-  long responseSeconds = 60;  // each server reply
-  long stallSeconds = 60;     // a transfer below 1 byte/s for this long fails
+    long connectSeconds = 30;   // TCP connect and login
+    long responseSeconds = 60;  // each server reply
+    long stallSeconds = 60;     // a transfer below 1 byte/s for this long fails
 };
 
 class FtpSession {
- public:
-  FtpSession();
-  FtpSession(const FtpSession&) = delete;
-  FtpSession& operator=(const FtpSession&) = delete;
-  ~FtpSession();
+public:
+    FtpSession();
+    FtpSession(const FtpSession&) = delete;
+    FtpSession& operator=(const FtpSession&) = delete;
+    ~FtpSession();
 
-  bool isOpen() const { return open_; }
+    bool isOpen() const { return open_; }
 
-  // Connects and logs in. User name and password go to the library as they
-  // are, never inside a URL.
-  bool open(const FtpAddress& address, const std::string& password, const FtpTimeouts& timeouts,
-            std::string& error);
+    // Connects and logs in. User name and password go to the library as they
+    // are, never inside a URL.
+    bool open(const FtpAddress& address, const std::string& password, const FtpTimeouts& timeouts,
+              std::string& error);
 
-  // Downloads one remote file into the stream. notFound tells a file the
-  // server refuses to send (550: missing, or a folder) from other failures.
-  bool download(const std::string& remotePath, std::FILE* out, std::string& error, bool& notFound);
+    // Downloads one remote file into the stream. notFound tells a file the
+    // server refuses to send (550: missing, or a folder) from other failures.
+    bool download(const std::string& remotePath, std::FILE* out, std::string& error,
+                  bool& notFound);
 
-  // Names of the files in a remote folder. Uses MLSD and keeps only regular
-  // files (exact = true); a server without MLSD gives its NLST name list,
-  // which may hold folders too (exact = false).
-  bool listFiles(const std::string& remoteDir, std::vector<std::string>& names, bool& exact,
-                 std::string& error);
+    // Names of the files in a remote folder. Uses MLSD and keeps only regular
+    // files (exact = true); a server without MLSD gives its NLST name list,
+    // which may hold folders too (exact = false).
+    bool listFiles(const std::string& remoteDir, std::vector<std::string>& names, bool& exact,
+                   std::string& error);
 
-  // Renames (moves) one file on the server.
-  bool rename(const std::string& from, const std::string& to, std::string& error);
+    // Renames (moves) one file on the server.
+    bool rename(const std::string& from, const std::string& to, std::string& error);
 
- private:
-  CURLcode perform();
-  bool watchesSocket() const;
-  std::string describe(CURLcode code) const;
-  void resetRequest();
+private:
+    CURLcode perform();
+    bool watchesSocket() const;
+    std::string describe(CURLcode code) const;
+    void resetRequest();
 
-  CURLM* multi_ = nullptr;
-  CURL* easy_ = nullptr;
-  bool open_ = false;
-  std::string base_;  // "ftp://host:port"
-  char errorText_[CURL_ERROR_SIZE] = {};
+    CURLM* multi_ = nullptr;
+    CURL* easy_ = nullptr;
+    bool open_ = false;
+    std::string base_;  // "ftp://host:port"
+    char errorText_[CURL_ERROR_SIZE] = {};
 };

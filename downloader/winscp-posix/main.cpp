@@ -14,44 +14,44 @@
 namespace {
 
 int fail(const std::string& reason) {
-  std::cout.flush();
-  std::cerr << "Error: " << printableText(reason) << "\n";
-  return 1;
+    std::cout.flush();
+    std::cerr << "Error: " << printableText(reason) << "\n";
+    return 1;
 }
 
 // LEAGUE_FTP_TIMEOUT (seconds) shortens or lengthens every time-out at once,
 // for slow links and for the tests of a stalled server.
 FtpTimeouts timeoutsFromEnvironment() {
-  FtpTimeouts timeouts;
-  if (const char* text = std::getenv("LEAGUE_FTP_TIMEOUT")) {
-    const long seconds = std::strtol(text, nullptr, 10);
-    if (seconds >= 1 && seconds <= 3600) {
-      timeouts.connectSeconds = seconds;
-      timeouts.responseSeconds = seconds;
-      timeouts.stallSeconds = seconds;
+    FtpTimeouts timeouts;
+    if (const char* text = std::getenv("LEAGUE_FTP_TIMEOUT")) {
+        const long seconds = std::strtol(text, nullptr, 10);
+        if (seconds >= 1 && seconds <= 3600) {
+            timeouts.connectSeconds = seconds;
+            timeouts.responseSeconds = seconds;
+            timeouts.stallSeconds = seconds;
+        }
     }
-  }
-  return timeouts;
+    return timeouts;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  ClientArgs args;
-  std::string error;
-  if (!parseClientArgs(argc, argv, args, error)) return fail(error);
+    ClientArgs args;
+    std::string error;
+    if (!parseClientArgs(argc, argv, args, error)) return fail(error);
 
-  RunLog log;
-  if (!log.open(args.logPath, error)) return fail(error);
-  log.line("Script " + args.scriptPath);
+    RunLog log;
+    if (!log.open(args.logPath, error)) return fail(error);
+    log.line("Script " + args.scriptPath);
 
-  std::vector<ScriptLine> lines;
-  if (!readScriptFile(args.scriptPath, lines, error)) {
-    log.line(error);
-    return fail(error);
-  }
-  ScriptRunner runner(log, std::cout, timeoutsFromEnvironment());
-  if (!runner.run(lines, error)) return fail(error);
-  std::cout.flush();
-  return 0;
+    std::vector<ScriptLine> lines;
+    if (!readScriptFile(args.scriptPath, lines, error)) {
+        log.line(error);
+        return fail(error);
+    }
+    ScriptRunner runner(log, std::cout, timeoutsFromEnvironment());
+    if (!runner.run(lines, error)) return fail(error);
+    std::cout.flush();
+    return 0;
 }

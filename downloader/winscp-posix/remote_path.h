@@ -3,8 +3,8 @@
 #include <string>
 
 struct RemotePath {
-  std::string dir;   // folder part: "" (login folder), "/" or "/a/b" without trailing slash
-  std::string name;  // last component; may be a mask
+    std::string dir;   // folder part: "" (login folder), "/" or "/a/b" without trailing slash
+    std::string name;  // last component; may be a mask
 };
 
 // Splits at the last "/". "/a/b.txt" -> {"/a", "b.txt"}, "b.txt" -> {"", "b.txt"},

@@ -9,18 +9,18 @@
 std::string printableText(const std::string& text);
 
 class RunLog {
- public:
-  RunLog() = default;
-  RunLog(const RunLog&) = delete;
-  RunLog& operator=(const RunLog&) = delete;
-  ~RunLog();
+public:
+    RunLog() = default;
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
+    ~RunLog();
 
-  // Opens the log for appending (a second run in the same second gets the
-  // same name from fenwarp and must not wipe the first). An empty path
-  // means no log.
-  bool open(const std::string& path, std::string& error);
-  void line(const std::string& text);
+    // Opens the log for appending (a second run in the same second gets the
+    // same name from fenwarp and must not wipe the first). An empty path
+    // means no log.
+    bool open(const std::string& path, std::string& error);
+    void line(const std::string& text);
 
- private:
-  std::FILE* file_ = nullptr;
+private:
+    std::FILE* file_ = nullptr;
 };

@@ -4,8 +4,8 @@
 #include <vector>
 
 struct ScriptLine {
-  int number;        // 1-based line number in the script
-  std::string text;  // the line without its CR LF or LF
+    int number;        // 1-based line number in the script
+    std::string text;  // the line without its CR LF or LF
 };
 
 // Splits script text into lines at LF; a CR before the LF goes with it.
@@ -19,8 +19,8 @@ bool readScriptFile(const std::string& path, std::vector<ScriptLine>& lines, std
 // for one; the next single double quote closes it. Quoted parts can stand
 // anywhere in a word (-password="..."). An unclosed quote is an error.
 // `raw`, when given, receives each word as it stands in the line.
-bool tokenizeScriptLine(const std::string& text, std::vector<std::string>& words, std::string& error,
-                        std::vector<std::string>* raw = nullptr);
+bool tokenizeScriptLine(const std::string& text, std::vector<std::string>& words,
+                        std::string& error, std::vector<std::string>* raw = nullptr);
 
 // Reads a word that is written without quotes but with every double quote
 // doubled, as fenwarp writes the user name and host of the session address.

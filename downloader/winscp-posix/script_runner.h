@@ -12,37 +12,37 @@
 #include "script_reader.h"
 
 class ScriptRunner {
- public:
-  ScriptRunner(RunLog& log, std::ostream& out, const FtpTimeouts& timeouts);
+public:
+    ScriptRunner(RunLog& log, std::ostream& out, const FtpTimeouts& timeouts);
 
-  // True when the script ran through (or reached "exit"); otherwise false
-  // with a one-line reason naming the script line.
-  bool run(const std::vector<ScriptLine>& lines, std::string& reason);
+    // True when the script ran through (or reached "exit"); otherwise false
+    // with a one-line reason naming the script line.
+    bool run(const std::vector<ScriptLine>& lines, std::string& reason);
 
- private:
-  using Words = std::vector<std::string>;
+private:
+    using Words = std::vector<std::string>;
 
-  bool execute(const Words& words, std::string& error);
-  bool doOption(const Words& words, std::string& error);
-  bool doOpen(const Words& words, std::string& error);
-  bool doLcd(const Words& words, std::string& error);
-  bool doGet(const Words& words, std::string& error);
-  bool doMv(const Words& words, std::string& error);
-  bool downloadOne(const std::string& remotePath, const std::string& name, bool& notFound,
-                   std::string& error);
-  bool needSession(std::string& error) const;
-  bool noMatch(const std::string& mask, std::string& error);
+    bool execute(const Words& words, std::string& error);
+    bool doOption(const Words& words, std::string& error);
+    bool doOpen(const Words& words, std::string& error);
+    bool doLcd(const Words& words, std::string& error);
+    bool doGet(const Words& words, std::string& error);
+    bool doMv(const Words& words, std::string& error);
+    bool downloadOne(const std::string& remotePath, const std::string& name, bool& notFound,
+                     std::string& error);
+    bool needSession(std::string& error) const;
+    bool noMatch(const std::string& mask, std::string& error);
 
-  RunLog& log_;
-  std::ostream& out_;
-  FtpTimeouts timeouts_;
-  FtpSession session_;
-  bool failOnNoMatch_ = true;
-  std::string localDir_ = ".";
-  // Files each "get" of a mask stored, by its source: a later "mv" of the
-  // same mask moves only these, so a sheet handed in while the script ran
-  // is never archived unread.
-  std::map<std::string, std::set<std::string>> fetched_;
+    RunLog& log_;
+    std::ostream& out_;
+    FtpTimeouts timeouts_;
+    FtpSession session_;
+    bool failOnNoMatch_ = true;
+    std::string localDir_ = ".";
+    // Files each "get" of a mask stored, by its source: a later "mv" of the
+    // same mask moves only these, so a sheet handed in while the script ran
+    // is never archived unread.
+    std::map<std::string, std::set<std::string>> fetched_;
 };
 
 // The echo of a command for the log and messages: the password is replaced

@@ -41,7 +41,11 @@ const NameCase kNameCases[] = {
     {"league.dat", false, false, "LEA"},
     {"abc.dat", false, false, "ABC"},
     {"abc", false, false, "ABC"},
-    {"\xC3\xA9" "ab.txt", false, false, "\xC3\xA9" "A"},
+    {"\xC3\xA9"
+     "ab.txt",
+     false, false,
+     "\xC3\xA9"
+     "A"},
 };
 
 TEST(BatchNames, ClassifiesFolderEntries) {

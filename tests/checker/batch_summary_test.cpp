@@ -45,8 +45,10 @@ TEST(BatchSummary, KeepsTrimmedLinesWithoutCorrect) {
         {"Error: Player InCorrectly is injured\n", {}},
         {"CORRECT\nCorrection\ncorrec t\n", {"correc t"}},
         {"  \t\r\n\r\n  Error: x \r\n", {"Error: x"}},
-        {"\nError in conditionals (line 21)!!\nReason: bad", {"Error in conditionals (line 21)!!", "Reason: bad"}},
-        {"Error: unable to create temporary capture file", {"Error: unable to create temporary capture file"}},
+        {"\nError in conditionals (line 21)!!\nReason: bad",
+         {"Error in conditionals (line 21)!!", "Reason: bad"}},
+        {"Error: unable to create temporary capture file",
+         {"Error: unable to create temporary capture file"}},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -59,8 +61,7 @@ TEST(BatchSummary, KeepsTrimmedLinesWithoutCorrect) {
 }
 
 TEST(BatchSummary, HeadListsMissingCodesOnlyWhenThereAreAny) {
-    EXPECT_EQ(SummaryHead(0, "Cup", {}),
-              (Lines{"NUMBER OF SHEETS", "0", "--- CHECK RESULTS ---"}));
+    EXPECT_EQ(SummaryHead(0, "Cup", {}), (Lines{"NUMBER OF SHEETS", "0", "--- CHECK RESULTS ---"}));
     EXPECT_EQ(SummaryHead(12, "Cup", {"NEW", "XYZ"}),
               (Lines{"NUMBER OF SHEETS", "12", "Cup MISSING SHEETS:", "NEW", "XYZ",
                      "--- CHECK RESULTS ---"}));
@@ -69,8 +70,7 @@ TEST(BatchSummary, HeadListsMissingCodesOnlyWhenThereAreAny) {
 }
 
 TEST(BatchSummary, MissingCodesAreRosterCodesWithoutSheet) {
-    EXPECT_EQ(MissingCodes({"ABC", "NEW", "XYZ"}, {"ABC", "SHT", "ZED"}),
-              (Lines{"NEW", "XYZ"}));
+    EXPECT_EQ(MissingCodes({"ABC", "NEW", "XYZ"}, {"ABC", "SHT", "ZED"}), (Lines{"NEW", "XYZ"}));
     EXPECT_EQ(MissingCodes({}, {"ABC"}), Lines{});
     EXPECT_EQ(MissingCodes({"ABC"}, {"ABC"}), Lines{});
 }
@@ -85,9 +85,9 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // Unique per run: test programs of several build folders run at once.
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("batch_summary_") + info->name() + "_" +
-                   std::to_string(std::random_device{}()));
+        folder_ =
+            std::filesystem::temp_directory_path() / (std::string("batch_summary_") + info->name() +
+                                                      "_" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

@@ -23,9 +23,18 @@ ClashKey WithMin(ClashKey key, int from, int to) {
 
 ClashKey WithRef(ClashKey key, char which, const char* ref) {
     switch (which) {
-        case 'R': key.hasRed = 1; std::strcpy(key.redRef, ref); break;
-        case 'Y': key.hasYellow = 1; std::strcpy(key.yellowRef, ref); break;
-        default: key.hasInjured = 1; std::strcpy(key.injuredRef, ref); break;
+        case 'R':
+            key.hasRed = 1;
+            std::strcpy(key.redRef, ref);
+            break;
+        case 'Y':
+            key.hasYellow = 1;
+            std::strcpy(key.yellowRef, ref);
+            break;
+        default:
+            key.hasInjured = 1;
+            std::strcpy(key.injuredRef, ref);
+            break;
     }
     return key;
 }
@@ -54,11 +63,15 @@ TEST(ClashKeysConflict, SixRules) {
         {"different kinds", WithMin(Key(5, "DF"), 60, 120), scoreKey, false},
         {"kind on one side only", Key(5, "DF"), WithMin(Key(5, "MF"), 0, 60), false},
         {"shots apart", shotsHigh, shotsLow, false},
-        {"red same text", WithRef(Key(5, "DF"), 'R', "OGK"), WithRef(Key(5, "MF"), 'R', "OGK"), true},
+        {"red same text", WithRef(Key(5, "DF"), 'R', "OGK"), WithRef(Key(5, "MF"), 'R', "OGK"),
+         true},
         {"red 5 vs 05", WithRef(Key(5, "DF"), 'R', "5"), WithRef(Key(5, "MF"), 'R', "05"), false},
-        {"yellow other text", WithRef(Key(5, "DF"), 'Y', "3"), WithRef(Key(5, "MF"), 'Y', "4"), false},
-        {"injured any vs 7", WithRef(Key(5, "DF"), 'I', "*"), WithRef(Key(5, "MF"), 'I', "7"), true},
-        {"injured 7 vs any", WithRef(Key(5, "DF"), 'I', "7"), WithRef(Key(5, "MF"), 'I', "*"), true},
+        {"yellow other text", WithRef(Key(5, "DF"), 'Y', "3"), WithRef(Key(5, "MF"), 'Y', "4"),
+         false},
+        {"injured any vs 7", WithRef(Key(5, "DF"), 'I', "*"), WithRef(Key(5, "MF"), 'I', "7"),
+         true},
+        {"injured 7 vs any", WithRef(Key(5, "DF"), 'I', "7"), WithRef(Key(5, "MF"), 'I', "*"),
+         true},
         {"injured 6 vs 7", WithRef(Key(5, "DF"), 'I', "6"), WithRef(Key(5, "MF"), 'I', "7"), false},
         {"injured 7 vs 7", WithRef(Key(5, "DF"), 'I', "7"), WithRef(Key(5, "MF"), 'I', "7"), true},
     };

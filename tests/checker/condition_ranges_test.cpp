@@ -20,18 +20,27 @@ struct ConstraintCase {
 
 TEST(ApplyRangeConstraint, NarrowsReplacesOrRefuses) {
     const ConstraintCase cases[] = {
-        {0, 120, ">=", 60, 1, 60, 120},   {0, 120, "=>", 60, 1, 60, 120},
-        {50, 120, ">=", 30, 1, 50, 120},  {0, 120, "<=", 70, 1, 0, 70},
-        {0, 120, "=<", 70, 1, 0, 70},     {0, 50, "<=", 80, 1, 0, 50},
-        {0, 120, "=", 150, 1, 150, 150},  {50, 120, "=", 10, 1, 10, 10},
-        {0, 120, ">=", 120, 1, 120, 120}, {0, 120, ">=", 121, 0, 121, 120},
-        {30, 120, "<=", 20, 0, 30, 20},   {-20, 20, "<=", -21, 0, -20, -21},
-        {0, 120, ">", 60, 0, 0, 120},     {0, 120, "==", 60, 0, 0, 120},
-        {0, 120, ">=", INT_MAX, 0, INT_MAX, 120}, {0, 120, "=", INT_MIN, 1, INT_MIN, INT_MIN},
+        {0, 120, ">=", 60, 1, 60, 120},
+        {0, 120, "=>", 60, 1, 60, 120},
+        {50, 120, ">=", 30, 1, 50, 120},
+        {0, 120, "<=", 70, 1, 0, 70},
+        {0, 120, "=<", 70, 1, 0, 70},
+        {0, 50, "<=", 80, 1, 0, 50},
+        {0, 120, "=", 150, 1, 150, 150},
+        {50, 120, "=", 10, 1, 10, 10},
+        {0, 120, ">=", 120, 1, 120, 120},
+        {0, 120, ">=", 121, 0, 121, 120},
+        {30, 120, "<=", 20, 0, 30, 20},
+        {-20, 20, "<=", -21, 0, -20, -21},
+        {0, 120, ">", 60, 0, 0, 120},
+        {0, 120, "==", 60, 0, 0, 120},
+        {0, 120, ">=", INT_MAX, 0, INT_MAX, 120},
+        {0, 120, "=", INT_MIN, 1, INT_MIN, INT_MIN},
     };
     for (const ConstraintCase& c : cases) {
         int lower = c.lower, upper = c.upper;
-        EXPECT_EQ(ApplyRangeConstraint(lower, upper, c.sign, c.value), c.result) << c.sign << c.value;
+        EXPECT_EQ(ApplyRangeConstraint(lower, upper, c.sign, c.value), c.result)
+            << c.sign << c.value;
         EXPECT_EQ(lower, c.newLower) << c.sign << c.value;
         EXPECT_EQ(upper, c.newUpper) << c.sign << c.value;
     }

@@ -37,11 +37,13 @@ TEST_P(SheetTrimTest, DropsCLocaleWhiteSpaceAtBothEnds) {
     EXPECT_EQ(Trim(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SheetTrimTest, ::testing::Values(
-    TrimCase{"", ""}, TrimCase{" \t\n\v\f\r", ""}, TrimCase{"a", "a"},
-    TrimCase{"  SUB 12 2 DF \r\n", "SUB 12 2 DF"}, TrimCase{"a  b", "a  b"},
-    TrimCase{"\va b\f", "a b"}, TrimCase{std::string("\xA0x\xA0"), "\xA0x\xA0"},
-    TrimCase{std::string("x\0", 2), std::string("x\0", 2)}));
+INSTANTIATE_TEST_SUITE_P(Table, SheetTrimTest,
+                         ::testing::Values(TrimCase{"", ""}, TrimCase{" \t\n\v\f\r", ""},
+                                           TrimCase{"a", "a"},
+                                           TrimCase{"  SUB 12 2 DF \r\n", "SUB 12 2 DF"},
+                                           TrimCase{"a  b", "a  b"}, TrimCase{"\va b\f", "a b"},
+                                           TrimCase{std::string("\xA0x\xA0"), "\xA0x\xA0"},
+                                           TrimCase{std::string("x\0", 2), std::string("x\0", 2)}));
 
 struct PositionCase {
     const char* position;
@@ -57,15 +59,19 @@ TEST_P(SheetVerifyPositionTest, NarrowerThanOrderPositions) {
     const std::string failure = FailureOf([&] { VerifyPosition(c.position, "Smith"); });
     positions = 0;
     EXPECT_EQ(failure, c.legal ? "<none>"
-                               : std::string("Error: Player Smith has an illegal position - ") + c.position + "\n");
+                               : std::string("Error: Player Smith has an illegal position - ") +
+                                     c.position + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SheetVerifyPositionTest, ::testing::Values(
-    PositionCase{"GK", 0, true}, PositionCase{"DF", 0, true}, PositionCase{"MF", 0, true},
-    PositionCase{"FW", 0, true}, PositionCase{"DM", 0, false}, PositionCase{"AM", 0, false},
-    PositionCase{"DM", 1, true}, PositionCase{"AM", 7, true}, PositionCase{"WB", 1, false},
-    PositionCase{"SK", 1, false}, PositionCase{"gk", 0, false}, PositionCase{"PK:", 0, false},
-    PositionCase{"", 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SheetVerifyPositionTest,
+    ::testing::Values(PositionCase{"GK", 0, true}, PositionCase{"DF", 0, true},
+                      PositionCase{"MF", 0, true}, PositionCase{"FW", 0, true},
+                      PositionCase{"DM", 0, false}, PositionCase{"AM", 0, false},
+                      PositionCase{"DM", 1, true}, PositionCase{"AM", 7, true},
+                      PositionCase{"WB", 1, false}, PositionCase{"SK", 1, false},
+                      PositionCase{"gk", 0, false}, PositionCase{"PK:", 0, false},
+                      PositionCase{"", 0, false}));
 
 SheetNames NamesOf(std::initializer_list<const char*> list) {
     SheetNames names{};
@@ -79,15 +85,21 @@ SheetNames NamesOf(std::initializer_list<const char*> list) {
 TEST(SheetVerifyNamesTest, ReportsTheEarliestRepeatedName) {
     MatchTeamSize = 4;
     EXPECT_EQ(FailureOf([] { VerifyNames(NamesOf({"A", "B", "C", "D"})); }), "<none>");
-    EXPECT_EQ(FailureOf([] { VerifyNames(NamesOf({"A", "B", "B", "A"})); }),
+    EXPECT_EQ(FailureOf([] {
+                  VerifyNames(NamesOf({"A", "B", "B", "A"}));
+              }),
               "Error: Player A is listed twice in the teamsheet");
-    EXPECT_EQ(FailureOf([] { VerifyNames(NamesOf({"C", "B", "D", "B"})); }),
+    EXPECT_EQ(FailureOf([] {
+                  VerifyNames(NamesOf({"C", "B", "D", "B"}));
+              }),
               "Error: Player B is listed twice in the teamsheet");
     EXPECT_EQ(FailureOf([] { VerifyNames(NamesOf({"a", "A", "b", "B"})); }), "<none>");
     // Only the first MatchTeamSize names count.
     EXPECT_EQ(FailureOf([] { VerifyNames(NamesOf({"A", "B", "C", "D", "A"})); }), "<none>");
     MatchTeamSize = 22;
-    EXPECT_EQ(FailureOf([] { VerifyNames(NamesOf({"A", "B", "C", "D"})); }),
+    EXPECT_EQ(FailureOf([] {
+                  VerifyNames(NamesOf({"A", "B", "C", "D"}));
+              }),
               "Error: Player  is listed twice in the teamsheet");
     MatchTeamSize = 16;
 }
@@ -121,15 +133,18 @@ TEST_P(SheetSettingsTest, BenchSizeHeldToOneToEleven) {
     ClearEnv("Bench_Size");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SheetSettingsTest, ::testing::Values(
-    SettingsCase{nullptr, 16}, SettingsCase{"5", 16}, SettingsCase{"1", 12}, SettingsCase{"0", 12},
-    SettingsCase{"-3", 12}, SettingsCase{"word", 12}, SettingsCase{"10", 21}, SettingsCase{"11", 22},
-    SettingsCase{"12", 22}, SettingsCase{"99999999999", 22}, SettingsCase{"-99999999999", 12},
-    SettingsCase{"7 players", 18}));
+INSTANTIATE_TEST_SUITE_P(Table, SheetSettingsTest,
+                         ::testing::Values(SettingsCase{nullptr, 16}, SettingsCase{"5", 16},
+                                           SettingsCase{"1", 12}, SettingsCase{"0", 12},
+                                           SettingsCase{"-3", 12}, SettingsCase{"word", 12},
+                                           SettingsCase{"10", 21}, SettingsCase{"11", 22},
+                                           SettingsCase{"12", 22}, SettingsCase{"99999999999", 22},
+                                           SettingsCase{"-99999999999", 12},
+                                           SettingsCase{"7 players", 18}));
 
 TEST(SheetSettingsTest, LimitsAndSwitchesFromTheEnvironment) {
-    const char* keys[] = {"Min_DF", "Max_DF", "Min_MF", "Max_MF", "Max_DM", "Max_AM", "Min_FW", "Max_FW",
-                          "Tactic_7", "Aggression", "Positions"};
+    const char* keys[] = {"Min_DF", "Max_DF", "Min_MF",   "Max_MF",     "Max_DM",   "Max_AM",
+                          "Min_FW", "Max_FW", "Tactic_7", "Aggression", "Positions"};
     for (const char* key : keys) {
         ClearEnv(key);
     }
@@ -195,17 +210,26 @@ const char* const kCrLineRest = "  X 1\r";
 
 const std::string kTwoPlayers = "ars\nN\nGK A\nDF B\nPK: A\n";
 
-INSTANTIATE_TEST_SUITE_P(Table, SheetRemainingLinesTest, ::testing::Values(
-    LinesCase{"nothing after the PK line", kTwoPlayers, 2, {}},
-    LinesCase{"orders and blank lines", kTwoPlayers + "SUB 2 1 DF\n\n  \nTACTIC A\n", 2,
-              {{6, "SUB 2 1 DF"}, {7, ""}, {8, "  "}, {9, "TACTIC A"}}},
-    LinesCase{"blank lines before count", "\n\nars\n \nN\nGK A\n\t\nDF B\n\nPK: A\nX\n", 2, {{11, "X"}}},
-    LinesCase{"one CR removed", "ars\r\nN\r\nGK A\r\nDF B\r\nPK: A\r\n  X 1\r\r\n\r\n", 2,
-              {{6, kCrLineRest}, {7, ""}}},
-    LinesCase{"last line without line feed", kTwoPlayers + "A\nB", 2, {{6, "A"}, {7, "B"}}},
-    LinesCase{"player count decides", kTwoPlayers + "X\nY\n", 3, {{7, "Y"}}},
-    LinesCase{"two items on one line", "ars N\nGK A\nDF B\nPK: A\nX\nY\n", 2, {{6, "Y"}}},
-    LinesCase{"sheet that ends early", "ars\nN\nGK A\n", 2, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SheetRemainingLinesTest,
+    ::testing::Values(
+        LinesCase{"nothing after the PK line", kTwoPlayers, 2, {}},
+        LinesCase{"orders and blank lines",
+                  kTwoPlayers + "SUB 2 1 DF\n\n  \nTACTIC A\n",
+                  2,
+                  {{6, "SUB 2 1 DF"}, {7, ""}, {8, "  "}, {9, "TACTIC A"}}},
+        LinesCase{"blank lines before count",
+                  "\n\nars\n \nN\nGK A\n\t\nDF B\n\nPK: A\nX\n",
+                  2,
+                  {{11, "X"}}},
+        LinesCase{"one CR removed",
+                  "ars\r\nN\r\nGK A\r\nDF B\r\nPK: A\r\n  X 1\r\r\n\r\n",
+                  2,
+                  {{6, kCrLineRest}, {7, ""}}},
+        LinesCase{"last line without line feed", kTwoPlayers + "A\nB", 2, {{6, "A"}, {7, "B"}}},
+        LinesCase{"player count decides", kTwoPlayers + "X\nY\n", 3, {{7, "Y"}}},
+        LinesCase{"two items on one line", "ars N\nGK A\nDF B\nPK: A\nX\nY\n", 2, {{6, "Y"}}},
+        LinesCase{"sheet that ends early", "ars\nN\nGK A\n", 2, {}}));
 
 TEST(SheetRemainingLinesTest, MissingFileGivesNoLines) {
     ScratchFolder folder;

@@ -19,26 +19,22 @@ namespace {
 
 class FolderEmptier : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::random_device rd;
         root_ = fs::temp_directory_path() / ("clearer-test-" + std::to_string(rd()));
         fs::create_directories(root_);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
 
-    static void touch(const fs::path& p)
-    {
+    static void touch(const fs::path& p) {
         fs::create_directories(p.parent_path());
         std::ofstream(p) << "x";
     }
 
-    static std::vector<std::string> names_in(const fs::path& dir)
-    {
+    static std::vector<std::string> names_in(const fs::path& dir) {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir))
             names.push_back(e.path().filename().string());
@@ -49,21 +45,18 @@ protected:
     fs::path root_;
 };
 
-TEST_F(FolderEmptier, MissingFolderHasNothingToClear)
-{
+TEST_F(FolderEmptier, MissingFolderHasNothingToClear) {
     EXPECT_EQ(empty_folder(root_ / "Games", remove_entry_tree), 0);
     EXPECT_FALSE(fs::exists(root_ / "Games"));
 }
 
-TEST_F(FolderEmptier, NameThatIsAFileIsLeftAlone)
-{
+TEST_F(FolderEmptier, NameThatIsAFileIsLeftAlone) {
     touch(root_ / "Games");
     EXPECT_EQ(empty_folder(root_ / "Games", remove_entry_tree), 0);
     EXPECT_TRUE(fs::is_regular_file(root_ / "Games"));
 }
 
-TEST_F(FolderEmptier, EverythingInsideGoesAndTheFolderStays)
-{
+TEST_F(FolderEmptier, EverythingInsideGoesAndTheFolderStays) {
     const fs::path games = root_ / "Games";
     touch(games / "a.txt");
     touch(games / ".hidden");
@@ -84,8 +77,7 @@ TEST_F(FolderEmptier, EverythingInsideGoesAndTheFolderStays)
 
 // A remover that cannot remove one entry: the value is 1, and every other
 // entry still goes.
-TEST_F(FolderEmptier, EntryThatCannotBeRemovedGivesOneAndTheRestGoes)
-{
+TEST_F(FolderEmptier, EntryThatCannotBeRemovedGivesOneAndTheRestGoes) {
     const fs::path games = root_ / "Games";
     touch(games / "a.txt");
     touch(games / "stuck.txt");
@@ -104,8 +96,7 @@ TEST_F(FolderEmptier, EntryThatCannotBeRemovedGivesOneAndTheRestGoes)
     EXPECT_EQ(names_in(games), std::vector<std::string>{"stuck.txt"});
 }
 
-TEST_F(FolderEmptier, EveryEntryIsHandedToTheRemoverOnce)
-{
+TEST_F(FolderEmptier, EveryEntryIsHandedToTheRemoverOnce) {
     const fs::path games = root_ / "Games";
     touch(games / "a.txt");
     touch(games / ".b");

@@ -18,8 +18,7 @@ struct ReportCase {
 
 class ReportLine : public testing::TestWithParam<ReportCase> {};
 
-TEST_P(ReportLine, MatchesTheValue)
-{
+TEST_P(ReportLine, MatchesTheValue) {
     const ReportCase& c = GetParam();
     std::ostringstream out;
     report_delete(out, c.folder, c.value);

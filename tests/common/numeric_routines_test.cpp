@@ -108,32 +108,27 @@ TEST_P(DrawTableTest, Table) {
     EXPECT_EQ(Taken(), c.taken) << c.routine << "(" << c.argument << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DrawTableTest, ::testing::Values(
-    // random(10000): three full buckets, so 30000 is the last draw kept.
-    DrawCase{"random", 10000, {30000}, 0, 1},
-    DrawCase{"random", 10000, {30001, 12345}, 2345, 2},
-    DrawCase{"random", 10000, {32767, 30001, 29999}, 9999, 3},
-    DrawCase{"random", 3, {32767, 5}, 2, 2},
-    DrawCase{"random", 3, {32766}, 0, 1},
-    DrawCase{"random", 1, {32767}, 0, 1},
-    // A range beyond the generator's takes one draw as it is.
-    DrawCase{"random", 32768, {32767}, 32767, 1},
-    DrawCase{"random", 40000, {32767}, 32767, 1},
-    DrawCase{"random", 0, {}, 0, 0},
-    DrawCase{"random", -5, {}, 0, 0},
-    DrawCase{"randomp", 0, {0}, 0, 1},
-    DrawCase{"randomp", 1, {0}, 1, 1},
-    DrawCase{"randomp", 1, {1}, 0, 1},
-    DrawCase{"randomp", 10000, {29999}, 1, 1},
-    DrawCase{"randomp", 1, {30001, 20000}, 1, 2},
-    // The old routines take the first draw modulo n, without rejection.
-    DrawCase{"old_random", 10000, {30001}, 1, 1},
-    DrawCase{"old_random", 7, {32767}, 32767 % 7, 1},
-    DrawCase{"old_random", 0, {}, 0, 0},
-    DrawCase{"old_randomp", 0, {0}, 0, 1},
-    DrawCase{"old_randomp", 10000, {32767}, 1, 1},
-    DrawCase{"old_randomp", 2768, {32767}, 1, 1},
-    DrawCase{"old_randomp", 2767, {32767}, 0, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DrawTableTest,
+    ::testing::Values(
+        // random(10000): three full buckets, so 30000 is the last draw kept.
+        DrawCase{"random", 10000, {30000}, 0, 1},
+        DrawCase{"random", 10000, {30001, 12345}, 2345, 2},
+        DrawCase{"random", 10000, {32767, 30001, 29999}, 9999, 3},
+        DrawCase{"random", 3, {32767, 5}, 2, 2}, DrawCase{"random", 3, {32766}, 0, 1},
+        DrawCase{"random", 1, {32767}, 0, 1},
+        // A range beyond the generator's takes one draw as it is.
+        DrawCase{"random", 32768, {32767}, 32767, 1}, DrawCase{"random", 40000, {32767}, 32767, 1},
+        DrawCase{"random", 0, {}, 0, 0}, DrawCase{"random", -5, {}, 0, 0},
+        DrawCase{"randomp", 0, {0}, 0, 1}, DrawCase{"randomp", 1, {0}, 1, 1},
+        DrawCase{"randomp", 1, {1}, 0, 1}, DrawCase{"randomp", 10000, {29999}, 1, 1},
+        DrawCase{"randomp", 1, {30001, 20000}, 1, 2},
+        // The old routines take the first draw modulo n, without rejection.
+        DrawCase{"old_random", 10000, {30001}, 1, 1},
+        DrawCase{"old_random", 7, {32767}, 32767 % 7, 1}, DrawCase{"old_random", 0, {}, 0, 0},
+        DrawCase{"old_randomp", 0, {0}, 0, 1}, DrawCase{"old_randomp", 10000, {32767}, 1, 1},
+        DrawCase{"old_randomp", 2768, {32767}, 1, 1},
+        DrawCase{"old_randomp", 2767, {32767}, 0, 1}));
 
 TEST(RandomTest, StaysInRangeWithTheRuntimeGenerator) {
     RuntimeSeed(11);
@@ -167,11 +162,12 @@ TEST_P(SetSubMinsTest, Table) {
         << GetParam().a << ", " << GetParam().b;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SetSubMinsTest, ::testing::Values(
-    SubMinsCase{1, 200, 65}, SubMinsCase{1, 5000, 65}, SubMinsCase{1, 199, 60},
-    SubMinsCase{1, 150, 60}, SubMinsCase{1, 149, 55}, SubMinsCase{1, 100, 55},
-    SubMinsCase{1, 99, 50}, SubMinsCase{1, 50, 50}, SubMinsCase{1, 49, 45},
-    SubMinsCase{1, -10, 45}, SubMinsCase{2, 1, 55}, SubMinsCase{0, 5, 65},
-    SubMinsCase{0, 2, 65}, SubMinsCase{3, 0, 45}, SubMinsCase{-1, -1, 45}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SetSubMinsTest,
+    ::testing::Values(SubMinsCase{1, 200, 65}, SubMinsCase{1, 5000, 65}, SubMinsCase{1, 199, 60},
+                      SubMinsCase{1, 150, 60}, SubMinsCase{1, 149, 55}, SubMinsCase{1, 100, 55},
+                      SubMinsCase{1, 99, 50}, SubMinsCase{1, 50, 50}, SubMinsCase{1, 49, 45},
+                      SubMinsCase{1, -10, 45}, SubMinsCase{2, 1, 55}, SubMinsCase{0, 5, 65},
+                      SubMinsCase{0, 2, 65}, SubMinsCase{3, 0, 45}, SubMinsCase{-1, -1, 45}));
 
 }  // namespace

@@ -170,11 +170,15 @@ struct NarrowNameCase {
 const NarrowNameCase kNarrowNameCases[] = {
     {"abcsht.txt", "abcsht.txt"},
     {"a bsht.txt", "a bsht.txt"},
-    {"\xC3\xA9misht.txt", "\xE9misht.txt"},              // e-acute
-    {"\xE2\x82\xAC" "sht.txt", "\x80sht.txt"},           // euro sign
-    {"\xCF\x89sht.txt", "?sht.txt"},                      // omega: not in the code page
-    {"\xC4\x81" "bcsht.txt", "?bcsht.txt"},               // a-macron: never a plain "a"
-    {"\xF0\x9F\x98\x80sht.txt", "??sht.txt"},            // beyond 16 bits
+    {"\xC3\xA9misht.txt", "\xE9misht.txt"},  // e-acute
+    {"\xE2\x82\xAC"
+     "sht.txt",
+     "\x80sht.txt"},                  // euro sign
+    {"\xCF\x89sht.txt", "?sht.txt"},  // omega: not in the code page
+    {"\xC4\x81"
+     "bcsht.txt",
+     "?bcsht.txt"},                            // a-macron: never a plain "a"
+    {"\xF0\x9F\x98\x80sht.txt", "??sht.txt"},  // beyond 16 bits
     {"", ""},
 };
 

@@ -60,7 +60,8 @@ TEST(ReadRosterFileTest, ColumnOrderFollowsTheHeader) {
 TEST(ReadRosterFileTest, UnknownHeaderNamesMarkIgnoredColumns) {
     // "inj" in lower case and a byte-order mark before "Name" match nothing.
     const RosterRead read = ReadRosterText(
-        "\xEF\xBB\xBFName Age Nat Prs St Tk Ps Sh Sm Ag KAb TAb PAb SAb Gam Sav Ktk Kps inj Sus\n--\n"
+        "\xEF\xBB\xBFName Age Nat Prs St Tk Ps Sh Sm Ag KAb TAb PAb SAb Gam Sav Ktk Kps inj "
+        "Sus\n--\n"
         "Smith 25 eng M 1 12 8 5 20 100 200 300 400 7 0 1 2 3 4 5\n");
     ASSERT_EQ(read.count, 1);
     EXPECT_STREQ(read.table[1].Name, "");
@@ -72,17 +73,19 @@ TEST(ReadRosterFileTest, UnknownHeaderNamesMarkIgnoredColumns) {
 TEST(ReadRosterFileTest, LinesOf18WordsOrFewerAreSkipped) {
     const std::string header19 =
         "Name Age Nat St Tk Ps Sh Ag KAb TAb PAb SAb Gam Sav Ktk Kps Sht Inj Sus\n--\n";
-    const RosterRead read = ReadRosterText(header19 +
-        "Short 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17\n"     // 18 words
-        "\n   \n"                                                 // blank
-        "Long 1 eng 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18\n"); // 19 words
+    const RosterRead read =
+        ReadRosterText(header19 +
+                       "Short 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17\n"        // 18 words
+                       "\n   \n"                                                  // blank
+                       "Long 1 eng 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18\n");  // 19 words
     ASSERT_EQ(read.count, 1);
     EXPECT_STREQ(read.table[1].Name, "Long");
     EXPECT_EQ(read.table[1].Sus, 18);
 }
 
 TEST(ReadRosterFileTest, ShortLineKeepsDefaultsAndTableValues) {
-    std::string header = "Name Age Nat St Tk Ps Sh Ag KAb TAb PAb SAb Gam Sav Ktk Kps Sht Gls Ass DP";
+    std::string header =
+        "Name Age Nat St Tk Ps Sh Ag KAb TAb PAb SAb Gam Sav Ktk Kps Sht Gls Ass DP";
     header += " Sub Min Inj Fit\n--\n";  // 24 names
     const std::string full =
         "First 1 eng 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23\n";
@@ -124,11 +127,12 @@ TEST(ReadRosterFileTest, CountOfThreeFillsEntriesOneToThree) {
 }
 
 TEST(ReadRosterFileTest, LongWordsAreCutOrSplit) {
-    const std::string name27 = "Abcdefghijklmnopqrstuvwxyza";  // 27
+    const std::string name27 = "Abcdefghijklmnopqrstuvwxyza";      // 27
     const std::string name31 = "Abcdefghijklmnopqrstuvwxyzabc12";  // 31: "12" runs into Age
-    const RosterRead read = ReadRosterText(kHeader + Row(name27) +
-                                           name31 + " eng 1 12 8 5 20 100 200 300 400 7 0 1 2 3 4 5 6 0 0 95\n" +
-                                           "Nat6 25 abcdef 1 12 8 5 20 100 200 300 400 7 0 1 2 3 4 5 6 0 0 95\n");
+    const RosterRead read =
+        ReadRosterText(kHeader + Row(name27) + name31 +
+                       " eng 1 12 8 5 20 100 200 300 400 7 0 1 2 3 4 5 6 0 0 95\n" +
+                       "Nat6 25 abcdef 1 12 8 5 20 100 200 300 400 7 0 1 2 3 4 5 6 0 0 95\n");
     ASSERT_EQ(read.count, 3);
     EXPECT_STREQ(read.table[1].Name, name27.substr(0, 24).c_str());
     EXPECT_STREQ(read.table[2].Name, name31.substr(0, 24).c_str());
@@ -174,8 +178,8 @@ TEST(ReadRosterFileTest, LaterOfTwoEqualColumnsWins) {
 }
 
 TEST(ReadRosterFileTest, NumbersConvertLikeAtoi) {
-    const RosterRead read = ReadRosterText(kHeader +
-        "Smith -4 eng 7x x7 +3 99999999999 20 100 200 300 400 7 0 1 2 3 4 5 6 0 0 95\n");
+    const RosterRead read = ReadRosterText(
+        kHeader + "Smith -4 eng 7x x7 +3 99999999999 20 100 200 300 400 7 0 1 2 3 4 5 6 0 0 95\n");
     ASSERT_EQ(read.count, 1);
     EXPECT_EQ(read.table[1].Age, -4);
     EXPECT_EQ(read.table[1].St, 7);
@@ -189,7 +193,8 @@ TEST(ReadRosterFileTest, FilesWithoutPlayers) {
     EXPECT_EQ(ReadRosterText("Name Age\n").count, 0);
     EXPECT_EQ(ReadRosterText(kHeader).count, 0);
     // A second line that is a player line is lost with the dashes.
-    const std::string noDashes = kHeader.substr(0, kHeader.find('\n') + 1) + Row("Lost") + Row("Kept");
+    const std::string noDashes =
+        kHeader.substr(0, kHeader.find('\n') + 1) + Row("Lost") + Row("Kept");
     const RosterRead read = ReadRosterText(noDashes);
     ASSERT_EQ(read.count, 1);
     EXPECT_STREQ(read.table[1].Name, "Kept");
@@ -231,12 +236,13 @@ TEST_P(GetRtypeTest, FollowsTheThreeSwitches) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GetRtypeTest, ::testing::Values(
-    RtypeCase{nullptr, nullptr, nullptr, 1}, RtypeCase{"1", "1", "1", 2},
-    RtypeCase{"0", "1", "1", 3}, RtypeCase{nullptr, "1", nullptr, 4},
-    RtypeCase{"1", "1", "0", 5}, RtypeCase{"1", nullptr, nullptr, 6},
-    RtypeCase{nullptr, nullptr, "1", 7}, RtypeCase{"1", "0", "1", 8},
-    RtypeCase{"0", "0", "0", 1}, RtypeCase{nullptr, nullptr, "many", 1},
-    RtypeCase{"-3", " 2", "9x", 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, GetRtypeTest,
+    ::testing::Values(RtypeCase{nullptr, nullptr, nullptr, 1}, RtypeCase{"1", "1", "1", 2},
+                      RtypeCase{"0", "1", "1", 3}, RtypeCase{nullptr, "1", nullptr, 4},
+                      RtypeCase{"1", "1", "0", 5}, RtypeCase{"1", nullptr, nullptr, 6},
+                      RtypeCase{nullptr, nullptr, "1", 7}, RtypeCase{"1", "0", "1", 8},
+                      RtypeCase{"0", "0", "0", 1}, RtypeCase{nullptr, nullptr, "many", 1},
+                      RtypeCase{"-3", " 2", "9x", 2}));
 
 }  // namespace

@@ -36,9 +36,11 @@ TEST(WriteRosterFileTest, AbilityLayoutWithoutOptionalColumns) {
     p.SAb = 7;
     const std::string text = WriteRosterText({RosterPlayer_t{}, p}, 1);
     EXPECT_EQ(text,
-              "Name         Age Nat St Tk Ps Sh Ag KAb TAb PAb SAb Gam Sav Ktk Kps Sht Gls Ass  DP Inj Sus\n" +
+              "Name         Age Nat St Tk Ps Sh Ag KAb TAb PAb SAb Gam Sav Ktk Kps Sht Gls Ass  DP "
+              "Inj Sus\n" +
                   std::string(56 + 4 + 31, '-') + "\n" +
-                  "Smith         24 eng  1 12  8  5 20 100 250   0   7   3   0   4   0   0   0   0   0   2   1\n");
+                  "Smith         24 eng  1 12  8  5 20 100 250   0   7   3   0   4   0   0   0   0 "
+                  "  0   2   1\n");
 }
 
 TEST(WriteRosterFileTest, AblLayoutWithEveryOptionalColumn) {
@@ -67,7 +69,8 @@ TEST(WriteRosterFileTest, HeaderFollowsEntryOneOnly) {
     second.Sub = 6;
     const std::string text = WriteRosterText({RosterPlayer_t{}, first, second}, 2);
     EXPECT_EQ(text.find("Sub"), std::string::npos);
-    EXPECT_NE(text.find("\nB             24 eng  1 12  8  5 20-999-999-999-999   3   6   0   4"), std::string::npos);
+    EXPECT_NE(text.find("\nB             24 eng  1 12  8  5 20-999-999-999-999   3   6   0   4"),
+              std::string::npos);
 }
 
 TEST(WriteRosterFileTest, NothingForCountZeroOrLess) {
@@ -105,7 +108,8 @@ TEST(WriteRosterFileTest, ReadsBackWhatItWrote) {
         RosterPlayer_t expected = table[static_cast<size_t>(i)];
         expected.IBn = -1;  // written as "Ibn", which the reader does not know
         expected.Mor = -1;
-        EXPECT_EQ(std::memcmp(&expected, &read.table[static_cast<size_t>(i)], sizeof expected), 0) << i;
+        EXPECT_EQ(std::memcmp(&expected, &read.table[static_cast<size_t>(i)], sizeof expected), 0)
+            << i;
     }
 }
 
@@ -157,14 +161,15 @@ TEST_P(PlayerPositionTest, HighestScoreLowestNumberOnTies) {
     EXPECT_EQ(PlayerPosition(&p), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlayerPositionTest, ::testing::Values(
-    PositionCase{10, 0, 9, 999, 5, 0, 5, 0, 1},
-    PositionCase{5, 0, 3, 0, 5, 0, 1, 0, 1},      // 1 and 3 equal, highest
-    PositionCase{1, 0, 7, 10, 2, 0, 7, 10, 2},    // 2 and 4 equal, highest
-    PositionCase{1, 0, 2, 0, 9, 0, 3, 0, 3},
-    PositionCase{1, 0, 2, 0, 3, 0, 4, 0, 4},
-    PositionCase{1, 0, 1, 0, 1, 0, 1, 0, 1},
-    PositionCase{0, -999, 0, -999, 0, -999, 0, -998, 4},
-    PositionCase{2147483647, 0, 1, 0, 1, 0, 1, 0, 1}));  // no overflow
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlayerPositionTest,
+    ::testing::Values(PositionCase{10, 0, 9, 999, 5, 0, 5, 0, 1},
+                      PositionCase{5, 0, 3, 0, 5, 0, 1, 0, 1},    // 1 and 3 equal, highest
+                      PositionCase{1, 0, 7, 10, 2, 0, 7, 10, 2},  // 2 and 4 equal, highest
+                      PositionCase{1, 0, 2, 0, 9, 0, 3, 0, 3},
+                      PositionCase{1, 0, 2, 0, 3, 0, 4, 0, 4},
+                      PositionCase{1, 0, 1, 0, 1, 0, 1, 0, 1},
+                      PositionCase{0, -999, 0, -999, 0, -999, 0, -998, 4},
+                      PositionCase{2147483647, 0, 1, 0, 1, 0, 1, 0, 1}));  // no overflow
 
 }  // namespace

@@ -22,29 +22,34 @@ TEST_P(WordTest, AcceptsTheListedWordsOnly) {
     tactic_7 = positions = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tactic, WordTest, ::testing::Values(
-    WordCase{ValidTactic, "A", 1, 1}, WordCase{ValidTactic, "D", 1, 1},
-    WordCase{ValidTactic, "C", 1, 1}, WordCase{ValidTactic, "N", 1, 1},
-    WordCase{ValidTactic, "L", 1, 1}, WordCase{ValidTactic, "P", 1, 1},
-    WordCase{ValidTactic, "T", 1, 1}, WordCase{ValidTactic, "E", 0, 1},
-    WordCase{ValidTactic, "a", 0, 0}, WordCase{ValidTactic, "AD", 0, 0},
-    WordCase{ValidTactic, "", 0, 0}, WordCase{ValidTactic, "B", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Tactic, WordTest,
+    ::testing::Values(WordCase{ValidTactic, "A", 1, 1}, WordCase{ValidTactic, "D", 1, 1},
+                      WordCase{ValidTactic, "C", 1, 1}, WordCase{ValidTactic, "N", 1, 1},
+                      WordCase{ValidTactic, "L", 1, 1}, WordCase{ValidTactic, "P", 1, 1},
+                      WordCase{ValidTactic, "T", 1, 1}, WordCase{ValidTactic, "E", 0, 1},
+                      WordCase{ValidTactic, "a", 0, 0}, WordCase{ValidTactic, "AD", 0, 0},
+                      WordCase{ValidTactic, "", 0, 0}, WordCase{ValidTactic, "B", 0, 0}));
 
-INSTANTIATE_TEST_SUITE_P(PlayerPosition, WordTest, ::testing::Values(
-    WordCase{ValidPlayerPosition, "GK", 1, 1}, WordCase{ValidPlayerPosition, "DF", 1, 1},
-    WordCase{ValidPlayerPosition, "MF", 1, 1}, WordCase{ValidPlayerPosition, "FW", 1, 1},
-    WordCase{ValidPlayerPosition, "DM", 0, 1}, WordCase{ValidPlayerPosition, "WB", 0, 1},
-    WordCase{ValidPlayerPosition, "SK", 0, 1}, WordCase{ValidPlayerPosition, "AM", 0, 1},
-    WordCase{ValidPlayerPosition, "df", 0, 0}, WordCase{ValidPlayerPosition, "GKK", 0, 0},
-    WordCase{ValidPlayerPosition, "", 0, 0}, WordCase{ValidPlayerPosition, "ODF", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    PlayerPosition, WordTest,
+    ::testing::Values(
+        WordCase{ValidPlayerPosition, "GK", 1, 1}, WordCase{ValidPlayerPosition, "DF", 1, 1},
+        WordCase{ValidPlayerPosition, "MF", 1, 1}, WordCase{ValidPlayerPosition, "FW", 1, 1},
+        WordCase{ValidPlayerPosition, "DM", 0, 1}, WordCase{ValidPlayerPosition, "WB", 0, 1},
+        WordCase{ValidPlayerPosition, "SK", 0, 1}, WordCase{ValidPlayerPosition, "AM", 0, 1},
+        WordCase{ValidPlayerPosition, "df", 0, 0}, WordCase{ValidPlayerPosition, "GKK", 0, 0},
+        WordCase{ValidPlayerPosition, "", 0, 0}, WordCase{ValidPlayerPosition, "ODF", 0, 0}));
 
-INSTANTIATE_TEST_SUITE_P(OppoPosition, WordTest, ::testing::Values(
-    WordCase{ValidOppoPosition, "OGK", 1, 1}, WordCase{ValidOppoPosition, "ODF", 1, 1},
-    WordCase{ValidOppoPosition, "OMF", 1, 1}, WordCase{ValidOppoPosition, "OFW", 1, 1},
-    WordCase{ValidOppoPosition, "OPL", 1, 1}, WordCase{ValidOppoPosition, "ODM", 0, 1},
-    WordCase{ValidOppoPosition, "OWB", 0, 1}, WordCase{ValidOppoPosition, "OSK", 0, 1},
-    WordCase{ValidOppoPosition, "OAM", 0, 1}, WordCase{ValidOppoPosition, "DF", 0, 0},
-    WordCase{ValidOppoPosition, "opl", 0, 0}, WordCase{ValidOppoPosition, "", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    OppoPosition, WordTest,
+    ::testing::Values(
+        WordCase{ValidOppoPosition, "OGK", 1, 1}, WordCase{ValidOppoPosition, "ODF", 1, 1},
+        WordCase{ValidOppoPosition, "OMF", 1, 1}, WordCase{ValidOppoPosition, "OFW", 1, 1},
+        WordCase{ValidOppoPosition, "OPL", 1, 1}, WordCase{ValidOppoPosition, "ODM", 0, 1},
+        WordCase{ValidOppoPosition, "OWB", 0, 1}, WordCase{ValidOppoPosition, "OSK", 0, 1},
+        WordCase{ValidOppoPosition, "OAM", 0, 1}, WordCase{ValidOppoPosition, "DF", 0, 0},
+        WordCase{ValidOppoPosition, "opl", 0, 0}, WordCase{ValidOppoPosition, "", 0, 0}));
 
 TEST(ValidPlayerNumberTest, BoundsAreOneAndMatchTeamSize) {
     MatchTeamSize = 16;

@@ -60,10 +60,11 @@ TEST(ScriptText, SheetsJobMovesOnlyWhenArchiving) {
         "open ftp://u\"\"1@h:21/x/ -password=\"pa\"\"ss w%rd\\x\"\r\n"
         "lcd \"Games \"\"\xC3\xBC\"\"\"\r\n"
         "get \"/public_html/submitter/FACUP/*.txt\"\r\n";
-    EXPECT_EQ(scriptText(job, config),
-              head +
-                  "mv \"/public_html/submitter/FACUP/*.txt\" \"/public_html/submitter/FACUP/arch/\"\r\n"
-                  "exit\r\n");
+    EXPECT_EQ(
+        scriptText(job, config),
+        head +
+            "mv \"/public_html/submitter/FACUP/*.txt\" \"/public_html/submitter/FACUP/arch/\"\r\n"
+            "exit\r\n");
     job.archive = false;
     EXPECT_EQ(scriptText(job, config), head + "exit\r\n");
 }

@@ -80,8 +80,7 @@ TEST_F(ClientSearch, RelativeSettingIsTakenFromTheExecutablesFolder) {
     ScopedCurrentPath cwd(elsewhere);
     Config config;
     config.winscpCom = "tools/client.com";
-    EXPECT_EQ(findWinSCPCom(exeDir, config),
-              std::optional<fs::path>(exeDir / "tools/client.com"));
+    EXPECT_EQ(findWinSCPCom(exeDir, config), std::optional<fs::path>(exeDir / "tools/client.com"));
     // Present only in the current folder: not found there.
     config.winscpCom = "tools/other.com";
     EXPECT_EQ(findWinSCPCom(exeDir, config), std::nullopt);
@@ -140,7 +139,8 @@ TEST(ResolvePathSetting, RelativeJoinsTheExecutablesFolder) {
     TempFolder dir;
     const fs::path exeDir = dir.path() / "FACUP";
     EXPECT_EQ(resolvePathSetting(exeDir, "clubs.txt"), exeDir / "clubs.txt");
-    EXPECT_EQ(resolvePathSetting(exeDir, "../lists/clubs.txt"), exeDir / ".." / "lists" / "clubs.txt");
+    EXPECT_EQ(resolvePathSetting(exeDir, "../lists/clubs.txt"),
+              exeDir / ".." / "lists" / "clubs.txt");
     const std::string absolute = pathToUtf8(dir.path() / "abs.txt");
     EXPECT_EQ(resolvePathSetting(exeDir, absolute), dir.path() / "abs.txt");
     // An empty setting is the folder itself, by the path-append rule.
@@ -151,7 +151,8 @@ TEST(ResolvePathSetting, RelativeJoinsTheExecutablesFolder) {
 TEST(ResolvePathSetting, WindowsDriveAndRootRules) {
     const fs::path exeDir = L"C:\\cups\\FACUP";
     // A root folder without a drive keeps the drive of the executable's folder.
-    EXPECT_EQ(resolvePathSetting(exeDir, "\\tools\\WinSCP.com"), fs::path(L"C:\\tools\\WinSCP.com"));
+    EXPECT_EQ(resolvePathSetting(exeDir, "\\tools\\WinSCP.com"),
+              fs::path(L"C:\\tools\\WinSCP.com"));
     // Another drive without a root folder replaces the executable's folder.
     EXPECT_EQ(resolvePathSetting(exeDir, "D:WinSCP.com"), fs::path(L"D:WinSCP.com"));
     EXPECT_EQ(resolvePathSetting(exeDir, "D:\\x\\WinSCP.com"), fs::path(L"D:\\x\\WinSCP.com"));

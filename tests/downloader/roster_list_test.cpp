@@ -53,36 +53,61 @@ TEST_P(RosterListTable, GivesSourcesOrTheMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, RosterListTable,
     ::testing::Values(
-        ListCase{"pairs_in_order", "eng/ars\nesp/rma\n", {roster("eng", "ars"), roster("esp", "rma")}, ""},
-        ListCase{"capitals_and_blanks_around_slash", "  ENG  /  ARS \r\n",
-                 {roster("eng", "ars")}, ""},
+        ListCase{"pairs_in_order",
+                 "eng/ars\nesp/rma\n",
+                 {roster("eng", "ars"), roster("esp", "rma")},
+                 ""},
+        ListCase{
+            "capitals_and_blanks_around_slash", "  ENG  /  ARS \r\n", {roster("eng", "ars")}, ""},
         ListCase{"league_with_inner_blank", "la liga/RMA\n", {roster("la liga", "rma")}, ""},
         ListCase{"second_slash_belongs_to_code", "eng/a/b\n", {roster("eng", "a/b")}, ""},
         ListCase{"code_bytes_not_tested", "eng/1 #\n", {roster("eng", "1 #")}, ""},
         ListCase{"single_slash_is_a_remote_path", "/\n", {"/"}, ""},
-        ListCase{"remote_path_lower_cased", "/Public_HTML/Extra/ABC.TXT\n",
-                 {"/public_html/extra/abc.txt"}, ""},
+        ListCase{"remote_path_lower_cased",
+                 "/Public_HTML/Extra/ABC.TXT\n",
+                 {"/public_html/extra/abc.txt"},
+                 ""},
         ListCase{"duplicates_keep_first_place",
                  "eng/ars\nesp/rma\nENG/ARS\n/public_html/text_files/esp/roster/rma.txt\nita/juv\n",
-                 {roster("eng", "ars"), roster("esp", "rma"), roster("ita", "juv")}, ""},
+                 {roster("eng", "ars"), roster("esp", "rma"), roster("ita", "juv")},
+                 ""},
         ListCase{"remarks_and_blank_lines_skipped",
-                 "# clubs\n\n   \n ; old\neng/ars\r\n\r\n", {roster("eng", "ars")}, ""},
+                 "# clubs\n\n   \n ; old\neng/ars\r\n\r\n",
+                 {roster("eng", "ars")},
+                 ""},
         ListCase{"last_line_without_line_feed", "eng/ars", {roster("eng", "ars")}, ""},
-        ListCase{"code_of_two_bytes", "eng/AR\n", {}, "Invalid club code in rosters.txt line: eng/ar"},
-        ListCase{"code_of_four_bytes", "Eng/Arsn\n", {},
+        ListCase{
+            "code_of_two_bytes", "eng/AR\n", {}, "Invalid club code in rosters.txt line: eng/ar"},
+        ListCase{"code_of_four_bytes",
+                 "Eng/Arsn\n",
+                 {},
                  "Invalid club code in rosters.txt line: eng/arsn"},
-        ListCase{"remark_after_pair_lengthens_code", "eng/ars ; gunners\n", {},
+        ListCase{"remark_after_pair_lengthens_code",
+                 "eng/ars ; gunners\n",
+                 {},
                  "Invalid club code in rosters.txt line: eng/ars ; gunners"},
-        ListCase{"no_slash", "eng ars\n", {},
+        ListCase{"no_slash",
+                 "eng ars\n",
+                 {},
                  "Invalid rosters.txt line: eng ars (expected league/code)"},
-        ListCase{"slash_last", "ENG/\n", {}, "Invalid rosters.txt line: eng/ (expected league/code)"},
-        ListCase{"error_after_good_lines", "eng/ars\nbad\n", {},
+        ListCase{
+            "slash_last", "ENG/\n", {}, "Invalid rosters.txt line: eng/ (expected league/code)"},
+        ListCase{"error_after_good_lines",
+                 "eng/ars\nbad\n",
+                 {},
                  "Invalid rosters.txt line: bad (expected league/code)"},
         ListCase{"remarks_only", "# nothing\n;\n\n", {}, "No roster entries found in rosters.txt"},
         ListCase{"empty_file", "", {}, "No roster entries found in rosters.txt"},
-        ListCase{"byte_order_mark_joins_league", "\xEF\xBB\xBF" "eng/ars\n",
-                 {roster("\xEF\xBB\xBF" "eng", "ars")}, ""},
-        ListCase{"byte_order_mark_spoils_remote_path", "\xEF\xBB\xBF/x/abc.txt\n", {},
+        ListCase{"byte_order_mark_joins_league",
+                 "\xEF\xBB\xBF"
+                 "eng/ars\n",
+                 {roster("\xEF\xBB\xBF"
+                         "eng",
+                         "ars")},
+                 ""},
+        ListCase{"byte_order_mark_spoils_remote_path",
+                 "\xEF\xBB\xBF/x/abc.txt\n",
+                 {},
                  "Invalid club code in rosters.txt line: \xEF\xBB\xBF/x/abc.txt"}),
     [](const ::testing::TestParamInfo<ListCase>& param) { return std::string(param.param.name); });
 
@@ -102,7 +127,8 @@ TEST(RosterListFile, MissingFileOrFolderNamesTheResolvedPath) {
               "Missing rosters file: " + pathToUtf8(dir.path() / "rosters.txt"));
     config.rostersFile = "lists";
     fs::create_directory(dir.path() / "lists");
-    EXPECT_EQ(errorOf(dir.path(), config), "Missing rosters file: " + pathToUtf8(dir.path() / "lists"));
+    EXPECT_EQ(errorOf(dir.path(), config),
+              "Missing rosters file: " + pathToUtf8(dir.path() / "lists"));
     // An empty setting names the executable's folder itself.
     config.rostersFile = "";
     EXPECT_EQ(errorOf(dir.path(), config), "Missing rosters file: " + pathToUtf8(dir.path() / ""));

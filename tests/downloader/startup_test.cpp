@@ -37,8 +37,8 @@ TEST(DetectCompetition, ArgumentThenFolderThenParent) {
         {"tools/bin", {"e fl cup"}, nullptr},
         {"tools/bin", {}, nullptr},
         {"tools/bin", {"eflcup"}, "eflcup"},
-        {"cups/ facup", {}, nullptr},      // folder names are not trimmed
-        {"FACUP/bin/x", {}, nullptr},      // only two levels count
+        {"cups/ facup", {}, nullptr},  // folder names are not trimmed
+        {"FACUP/bin/x", {}, nullptr},  // only two levels count
         {"cups/FACUP.old", {}, nullptr},
     };
     for (const DetectCase& c : cases) {

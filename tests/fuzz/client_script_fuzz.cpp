@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const std::string& rawWord : raw) {
             std::string word;
             if (readUnquotedWord(rawWord, word)) {
-                fuzz::Require(DoubledQuotes(word) == rawWord, "unquoted word does not read back: " + rawWord);
+                fuzz::Require(DoubledQuotes(word) == rawWord,
+                              "unquoted word does not read back: " + rawWord);
             }
         }
     }

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::set<std::string> unique(sources.begin(), sources.end());
     fuzz::Require(unique.size() == sources.size(), "a club listed twice");
     for (const std::string& source : sources) {
-        fuzz::Require(!source.empty() && source[0] == '/', "not an absolute remote path: " + source);
+        fuzz::Require(!source.empty() && source[0] == '/',
+                      "not an absolute remote path: " + source);
     }
     return 0;
 }

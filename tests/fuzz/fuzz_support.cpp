@@ -60,7 +60,8 @@ ScratchFolder::~ScratchFolder() {
 
 void WriteFile(const char* name, const void* data, size_t size) {
     FILE* file = std::fopen(name, "wb");
-    if (file == nullptr || (size > 0 && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0) {
+    if (file == nullptr || (size > 0 && std::fwrite(data, 1, size, file) != size) ||
+        std::fclose(file) != 0) {
         Die(std::string("writing ") + name);
     }
 }

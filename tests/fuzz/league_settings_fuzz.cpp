@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // "KEY=value" from two words of at most 99 characters, cut to fit
         // its 200-byte buffer. A word may hold "=" itself; then, as with the
         // runtime's _putenv, the first "=" ends the key.
-        fuzz::Require(entry.find('=') != std::string::npos && entry[0] != '=', "entry without a key: " + entry);
+        fuzz::Require(entry.find('=') != std::string::npos && entry[0] != '=',
+                      "entry without a key: " + entry);
         fuzz::Require(entry.size() <= 199, "entry beyond its cut: " + entry);
     }
     environment.Restore();

@@ -34,8 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(stored >= 0 && stored <= count, "player count out of range");
     for (int i = 1; i <= stored; ++i) {
         const RosterPlayer_t& player = table[static_cast<size_t>(i)];
-        fuzz::Require(Ended(player.Name, sizeof player.Name) && Ended(player.Nat, sizeof player.Nat),
-                      "a text field runs past its width");
+        fuzz::Require(
+            Ended(player.Name, sizeof player.Name) && Ended(player.Nat, sizeof player.Nat),
+            "a text field runs past its width");
     }
     return 0;
 }

@@ -19,11 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first byte picks the listing kind; the rest is the listing.
     const bool mlsd = (data[0] & 1) != 0;
     const std::string listing(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::vector<std::string> names = mlsd ? regularFilesFromMlsd(listing) : namesFromNlst(listing);
+    const std::vector<std::string> names =
+        mlsd ? regularFilesFromMlsd(listing) : namesFromNlst(listing);
     const std::string mask = listing.substr(0, listing.find('\n'));
     for (const std::string& name : names) {
         fuzz::Require(name.find('\n') == std::string::npos, "a line feed in a name: " + name);
-        fuzz::Require(listing.find(name) != std::string::npos, "a name the listing does not hold: " + name);
+        fuzz::Require(listing.find(name) != std::string::npos,
+                      "a name the listing does not hold: " + name);
         if (!mlsd) {
             fuzz::Require(name.find('/') == std::string::npos && name != "." && name != "..",
                           "an NLST name that is not a last component: " + name);
@@ -35,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (size_t i = 0; i < oneEach.size(); i += 2) {
                 oneEach[i] = '?';
             }
-            fuzz::Require(matchFileMask(oneEach, name), "\"?\" does not take one character: " + name);
+            fuzz::Require(matchFileMask(oneEach, name),
+                          "\"?\" does not take one character: " + name);
         }
         matchFileMask(mask, name);
     }

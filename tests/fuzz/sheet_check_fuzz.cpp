@@ -22,8 +22,8 @@ std::string LeagueSettings(const uint8_t* bytes) {
         text += std::string(kLimits[i]) + " = " + std::to_string(bytes[i] % 12) + "\n";
     }
     const uint8_t flags = bytes[8];
-    static const char* const kSwitches[] = {"Tactic_7", "Aggression", "Positions",
-                                            "Fitness", "Conceded_Sub_Apps", "Minutes"};
+    static const char* const kSwitches[] = {"Tactic_7", "Aggression",        "Positions",
+                                            "Fitness",  "Conceded_Sub_Apps", "Minutes"};
     for (int bit = 0; bit < 6; ++bit) {
         text += std::string(kSwitches[bit]) + " = " + ((flags >> bit) & 1 ? "1" : "0") + "\n";
     }
@@ -35,7 +35,8 @@ std::string LeagueSettings(const uint8_t* bytes) {
 void CopyExampleRosters() {
     for (const char* club : {"ars", "che", "eve", "ful", "liv", "mun", "new", "tot"}) {
         const std::string name = std::string(club) + ".txt";
-        fuzz::WriteFile(name.c_str(), fuzz::ReadFile(std::string(LEAGUE_EXAMPLES_DIR) + "/" + name));
+        fuzz::WriteFile(name.c_str(),
+                        fuzz::ReadFile(std::string(LEAGUE_EXAMPLES_DIR) + "/" + name));
     }
 }
 
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t start = output.find_first_not_of('\n');
         fuzz::Require(start != std::string::npos && output.compare(start, 5, "Error") == 0,
                       "a faulty sheet printed no error: " + output);
-        fuzz::Require(output.find(correct) == std::string::npos, "an error and the success line: " + output);
+        fuzz::Require(output.find(correct) == std::string::npos,
+                      "an error and the success line: " + output);
     }
     return 0;
 }

@@ -6,16 +6,16 @@
 namespace {
 
 struct MaskCase {
-  const char* mask;
-  const char* name;
-  bool matches;
+    const char* mask;
+    const char* name;
+    bool matches;
 };
 
 class MaskTest : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(MaskTest, Matches) {
-  EXPECT_EQ(matchFileMask(GetParam().mask, GetParam().name), GetParam().matches)
-      << GetParam().mask << " vs " << GetParam().name;
+    EXPECT_EQ(matchFileMask(GetParam().mask, GetParam().name), GetParam().matches)
+        << GetParam().mask << " vs " << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,16 +33,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"\xc3\xa9*", "\xc3\x89t", false}));
 
 TEST(MaskTest, LongHostileNamesStayFast) {
-  const std::string name(20000, 'a');
-  EXPECT_FALSE(matchFileMask("*a*a*a*a*a*a*b", name));
-  EXPECT_TRUE(matchFileMask("*a*a*a*a*a*a*", name));
+    const std::string name(20000, 'a');
+    EXPECT_FALSE(matchFileMask("*a*a*a*a*a*a*b", name));
+    EXPECT_TRUE(matchFileMask("*a*a*a*a*a*a*", name));
 }
 
 TEST(MaskTest, TellsMasksFromNames) {
-  EXPECT_TRUE(isFileMask("*.txt"));
-  EXPECT_TRUE(isFileMask("a?.txt"));
-  EXPECT_FALSE(isFileMask("ars.txt"));
-  EXPECT_FALSE(isFileMask(""));
+    EXPECT_TRUE(isFileMask("*.txt"));
+    EXPECT_TRUE(isFileMask("a?.txt"));
+    EXPECT_FALSE(isFileMask("ars.txt"));
+    EXPECT_FALSE(isFileMask(""));
 }
 
 }  // namespace
