@@ -96,10 +96,12 @@ int RunBatchMode() {
         lines.push_back(GetCodeFromPath(sheet));
         // The check opens the sheet with the C runtime's fopen, which takes
         // the narrow (on Windows, ANSI) form of the name.
-        AppendKeptLines(CaptureSingleSheetOutput(NarrowFileName(FileNameOf(sheet))), lines);
+        const std::string name = NarrowFileName(FileNameOf(sheet));
+        const CapturedCheck check = CaptureSingleSheetOutput(name);
+        AppendSheetResult(name, check.text, check.status, lines);
     }
 
-    if (!WriteSummaryFile(kSummaryFile, lines)) {
+    if (!ReplaceSummaryFile(kSummaryFile, lines)) {
         std::printf("Error: can't write summary file - %s\n", kSummaryFile);
         return 1;
     }

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
+#include <system_error>
 
 #include "batch_names.h"
 #include "sheet_check.h"
+
+namespace fs = std::filesystem;
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -41,13 +45,55 @@ std::vector<std::string> SummaryHead(std::size_t sheetCount, const std::string& 
     return head;
 }
 
-void AppendKeptLines(const std::string& captured, std::vector<std::string>& lines) {
+void AppendSheetResult(const std::string& sheetName, const std::string& captured, int checkStatus,
+                       std::vector<std::string>& lines) {
+    // Only the exact line is dropped: an error line may quote a sheet or a
+    // player whose name holds "correct".
+    const std::string successLine = "The teamsheet " + sheetName + " is correct";
+    bool kept = false;
     for (const std::string& line : SplitLines(captured)) {
         const std::string trimmed = Trim(line);
-        if (!trimmed.empty() && ToLowerStr(trimmed).find("correct") == std::string::npos) {
+        if (!trimmed.empty() && trimmed != successLine) {
             lines.push_back(trimmed);
+            kept = true;
         }
     }
+    if (checkStatus != 0 && !kept) {
+        lines.push_back("Error: the sheet failed its check but no reason was captured");
+    }
+}
+
+bool ReplaceSummaryFile(const char* path, const std::vector<std::string>& lines) {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type != fs::file_type::regular && type != fs::file_type::not_found) {
+        return WriteSummaryFile(path, lines);
+    }
+    if (type == fs::file_type::regular) {
+        // Writing in place would fail on it, so it is not replaced either.
+        std::FILE* probe = std::fopen(path, "r+");
+        if (probe == nullptr) {
+            return false;
+        }
+        std::fclose(probe);
+    }
+    // The draft's name is batch mode's own: a draft left by an earlier run
+    // is overwritten, but nothing else of that name is written through.
+    const std::string draft = std::string(path) + ".new";
+    const fs::file_type draftType = fs::symlink_status(draft, error).type();
+    if (draftType != fs::file_type::regular && draftType != fs::file_type::not_found) {
+        return false;
+    }
+    if (!WriteSummaryFile(draft.c_str(), lines)) {
+        std::remove(draft.c_str());
+        return false;
+    }
+    fs::rename(draft, path, error);
+    if (error) {
+        std::remove(draft.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool WriteSummaryFile(const char* path, const std::vector<std::string>& lines) {

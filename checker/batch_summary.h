@@ -19,9 +19,20 @@ std::vector<std::string> SummaryHead(std::size_t sheetCount, const std::string& 
                                      const std::vector<std::string>& missingCodes);
 
 // Appends the lines of one sheet's captured output that the summary keeps:
-// each trimmed, without blank ones and without those that hold "correct" in
-// any letter case (the success line among them).
-void AppendKeptLines(const std::string& captured, std::vector<std::string>& lines);
+// each trimmed, without blank ones and without the check's own success line
+// for that sheet ("The teamsheet NAME is correct", NAME as batch mode passed
+// it to the check). When the check returned non-zero and no line is kept,
+// an error line stands in, so a failed sheet never reads as correct.
+void AppendSheetResult(const std::string& sheetName, const std::string& captured, int checkStatus,
+                       std::vector<std::string>& lines);
+
+// Puts the summary at path only once it is written whole: where path is a
+// regular file or missing, the lines go to path + ".new" first, which then
+// takes its place, so a full disk leaves the earlier summary as it was. A
+// file that cannot be opened for writing is left unchanged. Anything else
+// at path (a link, a device) is written through in place. False when the
+// summary is not in place.
+bool ReplaceSummaryFile(const char* path, const std::vector<std::string>& lines);
 
 // Writes the lines as a text stream (the platform's line end between lines,
 // none after the last), leaving out lines that are blank once trimmed.

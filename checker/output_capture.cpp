@@ -22,43 +22,72 @@ void RestoreConsoleOutput() {
     Dup2(consoleStdout, FileNo(stdout));
 }
 
-std::string CaptureSingleSheetOutput(const std::string& sheetPath) {
+namespace {
+
+// The whole content of the capture file, read from its start; false when it
+// cannot be read back byte for byte.
+bool ReadWhole(std::FILE* capture, std::string& text) {
+    if (std::fseek(capture, 0, SEEK_END) != 0) {
+        return false;
+    }
+    const long size = std::ftell(capture);
+    if (size < 0) {
+        return false;
+    }
+    std::rewind(capture);
+    char buffer[512];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, capture)) > 0) {
+        text.append(buffer, count);
+    }
+    return !std::ferror(capture) && text.size() == static_cast<unsigned long>(size);
+}
+
+}  // namespace
+
+CapturedCheck CaptureSingleSheetOutput(const std::string& sheetPath) {
     std::FILE* capture = OpenTemporaryFile();
     if (capture == nullptr) {
-        return "Error: unable to create temporary capture file";
+        return {"Error: unable to create temporary capture file"};
     }
-    // Nothing printed earlier may land in the capture file.
+    // Nothing printed earlier may land in the capture file, nor may an
+    // earlier fault of the console count as one of the capture.
     std::fflush(stdout);
+    std::clearerr(stdout);
     const int stdoutFd = FileNo(stdout);
     const int saved = Dup(stdoutFd);
     if (saved == -1) {
         std::fclose(capture);
-        return "Error: unable to duplicate stdout";
+        return {"Error: unable to duplicate stdout"};
     }
     if (Dup2(FileNo(capture), stdoutFd) == -1) {
         CloseDescriptor(saved);
         std::fclose(capture);
-        return "Error: unable to redirect stdout";
+        return {"Error: unable to redirect stdout"};
     }
 
     consoleStdout = saved;
-    RunSingleSheetChecker(sheetPath.c_str());
-    std::fflush(stdout);
+    const int status = RunSingleSheetChecker(sheetPath.c_str());
+    // The error mark of the stream keeps any write that failed on the way
+    // (a full temp folder), not only this last flush.
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    std::clearerr(stdout);
     consoleStdout = -1;
 
     if (Dup2(saved, stdoutFd) == -1) {
         CloseDescriptor(saved);
         std::fclose(capture);
-        return "Error: unable to restore stdout";
+        return {"Error: unable to restore stdout"};
     }
     CloseDescriptor(saved);
 
-    std::string text;
-    std::rewind(capture);
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, capture) != nullptr) {
-        text += buffer;
+    CapturedCheck result{"", status};
+    if (!written) {
+        result = {"Error: unable to write temporary capture file - the sheet's result is unknown"};
+    } else if (!ReadWhole(capture, result.text)) {
+        result = {"Error: unable to read temporary capture file - the sheet's result is unknown"};
     }
+    // Only read from here on: its close can lose nothing.
     std::fclose(capture);
-    return text;
+    return result;
 }

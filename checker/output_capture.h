@@ -4,6 +4,14 @@
 
 #include <string>
 
-// All that RunSingleSheetChecker printed for sheetPath, or one of the four
-// capture error texts (no line feed) when the capture itself fails.
-std::string CaptureSingleSheetOutput(const std::string& sheetPath);
+struct CapturedCheck {
+    // All that the check printed, or one error text (no line feed) when the
+    // capture itself failed.
+    std::string text;
+    // What the check returned; 1 when the capture failed, since then nothing
+    // shows the sheet to be correct.
+    int status = 1;
+};
+
+// Runs RunSingleSheetChecker on sheetPath and takes what it printed.
+CapturedCheck CaptureSingleSheetOutput(const std::string& sheetPath);

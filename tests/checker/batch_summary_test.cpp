@@ -36,26 +36,69 @@ TEST(BatchSummary, SplitsTextAtLineFeeds) {
     }
 }
 
-TEST(BatchSummary, KeepsTrimmedLinesWithoutCorrect) {
-    const SplitCase cases[] = {
-        {"The teamsheet abcsht.txt is correct\n", {}},
-        {"\nError in formation!!\nReason:  Illegal formation specified\n",
+struct SheetResultCase {
+    const char* sheet;
+    const char* captured;
+    int status;
+    Lines kept;
+};
+
+const char* const kNoReason = "Error: the sheet failed its check but no reason was captured";
+
+TEST(BatchSummary, KeepsEveryTrimmedLineButTheSuccessLineOfThatSheet) {
+    const SheetResultCase cases[] = {
+        {"abcsht.txt", "The teamsheet abcsht.txt is correct\n", 0, {}},
+        {"abcsht.txt", "The teamsheet abcsht.txt is correct\r\n", 0, {}},
+        {"correctsht.txt", "The teamsheet correctsht.txt is correct\n", 0, {}},
+        {"   sht.txt", "The teamsheet    sht.txt is correct\n", 0, {}},
+        // The success line of another sheet, or not the whole line, is no success.
+        {"abcsht.txt",
+         "The teamsheet xyzsht.txt is correct\n",
+         0,
+         {"The teamsheet xyzsht.txt is correct"}},
+        {"abcsht.txt",
+         "The teamsheet abcsht.txt is correct!\n",
+         1,
+         {"The teamsheet abcsht.txt is correct!"}},
+        // Error lines that hold "correct" in any letter case are kept.
+        {"incorrectsht.txt",
+         "Error: teamsheet is empty or invalid - incorrectsht.txt\n",
+         1,
+         {"Error: teamsheet is empty or invalid - incorrectsht.txt"}},
+        {"corsht.txt",
+         "Error: can't open roster file - CORRECTED.txt\n",
+         1,
+         {"Error: can't open roster file - CORRECTED.txt"}},
+        {"abcsht.txt",
+         "Error: Player Correctly wasn't found in the roster\n",
+         1,
+         {"Error: Player Correctly wasn't found in the roster"}},
+        {"abcsht.txt", "CORRECT\nCorrection\ncorrec t\n", 1, {"CORRECT", "Correction", "correc t"}},
+        {"abcsht.txt", "  \t\r\n\r\n  Error: x \r\n", 1, {"Error: x"}},
+        {"abcsht.txt",
+         "\nError in formation!!\nReason:  Illegal formation specified\n",
+         1,
          {"Error in formation!!", "Reason:  Illegal formation specified"}},
-        {"Error: teamsheet is empty or invalid - incorrectsht.txt\n", {}},
-        {"Error: Player InCorrectly is injured\n", {}},
-        {"CORRECT\nCorrection\ncorrec t\n", {"correc t"}},
-        {"  \t\r\n\r\n  Error: x \r\n", {"Error: x"}},
-        {"\nError in conditionals (line 21)!!\nReason: bad",
+        {"abcsht.txt",
+         "\nError in conditionals (line 21)!!\nReason: bad",
+         1,
          {"Error in conditionals (line 21)!!", "Reason: bad"}},
-        {"Error: unable to create temporary capture file",
+        {"abcsht.txt",
+         "Error: unable to create temporary capture file",
+         1,
          {"Error: unable to create temporary capture file"}},
+        // A failed check whose output kept no line still shows an error.
+        {"abcsht.txt", "", 1, {kNoReason}},
+        {"abcsht.txt", " \n\t\r\n", 1, {kNoReason}},
+        {"abcsht.txt", "The teamsheet abcsht.txt is correct\n", 1, {kNoReason}},
+        {"abcsht.txt", "", 0, {}},
     };
-    for (const SplitCase& c : cases) {
-        SCOPED_TRACE(c.text);
+    for (const SheetResultCase& c : cases) {
+        SCOPED_TRACE(std::string(c.sheet) + " / " + c.captured);
         Lines lines{"ABC"};
-        AppendKeptLines(c.text, lines);
+        AppendSheetResult(c.sheet, c.captured, c.status, lines);
         Lines expected{"ABC"};
-        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        expected.insert(expected.end(), c.kept.begin(), c.kept.end());
         EXPECT_EQ(lines, expected);
     }
 }

@@ -1,6 +1,9 @@
 """marlisk without arguments: every team sheet of the folder, summary in 1errors.txt."""
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 
 import pytest
 
@@ -8,6 +11,7 @@ import checker_fixtures as fx
 import harness
 
 DONE = harness.console("Batch check complete. Output written to 1errors.txt\n")
+CANT_WRITE = harness.console("Error: can't write summary file - 1errors.txt\n")
 HEAD = ["NUMBER OF SHEETS"]
 RESULTS = "--- CHECK RESULTS ---"
 PRLIMIT = pytest.mark.skipif(harness.WINDOWS, reason="prlimit caps the descriptors of a "
@@ -70,12 +74,27 @@ SUMMARY_CASES = [
     case("error lines follow their code",
          {**league(abc=None), "abcsht.txt": INJURED_SHEET},
          HEAD + ["1", RESULTS, "ABC", f"Error: Player {fx.INJURED} is injured"]),
-    case("lines holding correct are dropped",
-         {**league(abc=ROSTER_WITH_CORRECT), "incorrectsht.txt": "",
-          "mccsht.txt": fx.sheet("abc", players=replaced(fx.players(), "Owens", ("MF", "McCorrect"))),
-          "pksht.txt": PK_NOT_LISTED},
-         HEAD + ["3", "Cup MISSING SHEETS:", "ABC", RESULTS, "INC", "MCC", "PKS",
+    # Only the check's own success line is dropped, never an error line that
+    # happens to hold "correct".
+    case("empty sheet named incorrect beside correct ones named correct",
+         {**league(abc=None), "incorrectsht.txt": "", "pksht.txt": PK_NOT_LISTED,
+          "correctsht.txt": CORRECT, "CORRECT2sht.txt": CORRECT},
+         HEAD + ["4", "Cup MISSING SHEETS:", "ABC", RESULTS, "COR", "COR",
+                 "INC", "Error: teamsheet is empty or invalid - incorrectsht.txt", "PKS",
                  f"Error: The PK taker, {fx.RESERVES[0][1]} wasn't listed in the teamsheet"]),
+    case("roster named CORRECTED",
+         {**league(abc=None), "corsht.txt": fx.sheet("CORRECTED")},
+         HEAD + ["1", "Cup MISSING SHEETS:", "ABC", RESULTS,
+                 "COR", "Error: can't open roster file - CORRECTED.txt"]),
+    case("unknown player Correctly",
+         {**league(abc=None),
+          "abcsht.txt": fx.sheet("abc", players=replaced(fx.players(), "Owens", ("MF", "Correctly")))},
+         HEAD + ["1", RESULTS, "ABC", "Error: Player Correctly wasn't found in the roster"]),
+    case("injured player McCorrect",
+         {**league(abc=ROSTER_WITH_CORRECT),
+          "mccsht.txt": fx.sheet("abc", players=replaced(fx.players(), "Owens", ("MF", "McCorrect")))},
+         HEAD + ["1", "Cup MISSING SHEETS:", "ABC", RESULTS,
+                 "MCC", "Error: Player McCorrect is injured"]),
     case("formation error as two lines",
          {**league(abc=None), "abcsht.txt": BAD_FORMATION},
          HEAD + ["1", RESULTS, "ABC", "Error in formation!!", "Reason:  Illegal formation specified"]),
@@ -222,6 +241,87 @@ def test_failed_capture_stands_under_its_code(tmp_path):
         "XYZ", "Error: unable to duplicate stdout"])
 
 
+def _can_mount_over_tmp():
+    """True where a private mount namespace may put a file system over /tmp,
+    the folder of the C runtime's tmpfile on Linux."""
+    if harness.WINDOWS or not sys.platform.startswith("linux") or os.geteuid() != 0:
+        return False
+    if shutil.which("unshare") is None or not os.path.isdir("/dev/shm"):
+        return False
+    probe = subprocess.run(["unshare", "-m", "mount", "-t", "tmpfs", "tmpfs", "/tmp"],
+                           capture_output=True)
+    return probe.returncode == 0
+
+
+FULL_TMP = pytest.mark.skipif(not _can_mount_over_tmp(), reason="a full temp folder is made "
+                              "as root with unshare and tmpfs mounts on Linux")
+EXAMPLE = harness.SOURCE_DIR / "examples" / "league"
+EXAMPLE_CODES = ["ARS", "CHE", "EVE", "FUL", "LIV", "MUN", "NEW"]
+WRITE_FAILED = "Error: unable to write temporary capture file - the sheet's result is unknown"
+
+# Runs the program given as $1 in the current folder with a full 16 KB file
+# system over /tmp, seen by that program alone.
+TMP_FULL = """set -e
+mount -t tmpfs -o size=16k tmpfs /tmp
+cat /dev/zero >/tmp/fill 2>/dev/null || true
+exec "$1"
+"""
+
+# The same with the league folder on that full file system: the folder is
+# copied there, the program $3 runs in the copy, then the copy's listing goes
+# to the file $1 and its 1errors.txt to the file $2.
+LEAGUE_ON_FULL_TMP = """set -e
+exec 3>"$1" 4>"$2"
+mount -t tmpfs -o size=256k tmpfs /tmp
+mkdir /tmp/Cup
+cp -R . /tmp/Cup
+cd /tmp/Cup
+cat /dev/zero >/tmp/fill 2>/dev/null || true
+set +e
+"$3"
+status=$?
+ls -A >&3
+cat 1errors.txt >&4
+exit $status
+"""
+
+
+@pytest.fixture
+def league_off_tmp():
+    """A copy of the example league in a folder named Cup outside /tmp."""
+    base = tempfile.mkdtemp(dir="/dev/shm")
+    folder = os.path.join(base, "Cup")
+    shutil.copytree(EXAMPLE, folder)
+    yield folder
+    shutil.rmtree(base)
+
+
+@FULL_TMP
+def test_a_full_temp_folder_never_reads_as_correct(league_off_tmp):
+    result = harness.run("unshare", ["-m", "sh", "-c", TMP_FULL, "sh", harness.program("marlisk")],
+                         cwd=league_off_tmp)
+    assert (result.stdout, result.stderr, result.status) == (DONE, b"", 0)
+    lines = HEAD + ["7", "Cup MISSING SHEETS:", "TOT", RESULTS]
+    for code in EXAMPLE_CODES:
+        lines += [code, WRITE_FAILED]
+    with open(os.path.join(league_off_tmp, "1errors.txt"), "rb") as summary_file:
+        assert summary_file.read() == summary(lines)
+
+
+@FULL_TMP
+def test_a_full_disk_keeps_the_earlier_summary(tmp_path):
+    folder = tmp_path / "Cup"
+    shutil.copytree(EXAMPLE, folder)
+    assert harness.run(harness.program("marlisk"), cwd=folder).status == 0
+    earlier = (folder / "1errors.txt").read_bytes()
+    listing, after = tmp_path / "listing", tmp_path / "after"
+    result = harness.run("unshare", ["-m", "sh", "-c", LEAGUE_ON_FULL_TMP, "sh", listing, after,
+                                     harness.program("marlisk")], cwd=folder)
+    assert (result.stdout, result.stderr, result.status) == (CANT_WRITE, b"", 1)
+    assert after.read_bytes() == earlier
+    assert listing.read_text().split() == sorted(os.listdir(folder))
+
+
 @LINKS
 def test_links_count_as_what_they_point_to(tmp_path):
     folder = tmp_path / "Cup"
@@ -254,8 +354,6 @@ def test_missing_league_dat_writes_no_summary(tmp_path):
     assert result.status == 1
     assert not (tmp_path / "Cup" / "1errors.txt").exists()
 
-
-CANT_WRITE = harness.console("Error: can't write summary file - 1errors.txt\n")
 
 
 def test_summary_that_cannot_be_created_is_an_error(tmp_path):
