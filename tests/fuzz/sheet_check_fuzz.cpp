@@ -1,10 +1,13 @@
 // The whole single-sheet check on an arbitrary sheet, with the example
 // league's rosters and settings the fuzzer chooses, so every order check
-// sees arbitrary lines. The check must print one result and return 0 or 1.
+// sees arbitrary lines. The check must print one result and return 0 or 1,
+// and batch mode's summary must show a failed check with an error line.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "batch_summary.h"
 #include "commonutils.h"
 #include "fuzz_support.h"
 #include "sheet_check.h"
@@ -72,6 +75,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       "a faulty sheet printed no error: " + output);
         fuzz::Require(output.find(correct) == std::string::npos,
                       "an error and the success line: " + output);
+    }
+
+    // The summary entry that batch mode makes of this output: the code line
+    // alone for a correct sheet, at least one error line for a failed one.
+    std::vector<std::string> entry;
+    AppendSheetResult("arssht.txt", output, status, entry);
+    if (status == 0) {
+        fuzz::Require(entry.empty(), "a correct sheet left summary lines: " + output);
+    } else {
+        bool errorLine = false;
+        for (const std::string& line : entry) {
+            errorLine = errorLine || line.compare(0, 5, "Error") == 0;
+        }
+        fuzz::Require(errorLine, "a failed sheet left no error line in the summary: " + output);
     }
     return 0;
 }
