@@ -160,6 +160,27 @@ TEST_F(SummaryFileTest, ReportsAFileThatCannotBeCreated) {
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
+// The summary replaces the earlier one only whole and leaves no draft beside it.
+TEST_F(SummaryFileTest, ReplacesTheEarlierSummaryThroughADraft) {
+    const auto path = folder_ / "1errors.txt";
+    const auto draft = folder_ / "1errors.txt.new";
+    const std::string name = path.string();
+    ASSERT_TRUE(ReplaceSummaryFile(name.c_str(), {"A", "B"}));
+    {
+        std::ofstream stale(draft, std::ios::binary);
+        stale << "a draft left by a run that was stopped";
+    }
+    ASSERT_TRUE(ReplaceSummaryFile(name.c_str(), {"C"}));
+    EXPECT_EQ(ReadBytes(path), "C");
+    EXPECT_FALSE(std::filesystem::exists(draft));
+
+    // Whatever else holds the draft's name is neither written through nor removed.
+    std::filesystem::create_directory(draft);
+    EXPECT_FALSE(ReplaceSummaryFile(name.c_str(), {"D"}));
+    EXPECT_EQ(ReadBytes(path), "C");
+    EXPECT_TRUE(std::filesystem::is_directory(draft));
+}
+
 #ifdef __linux__
 TEST(BatchSummary, ReportsAFullDisk) {
     // Short and long summaries: the failure shows at the close or at a write.
