@@ -40,7 +40,7 @@ bool ReadWhole(std::FILE* capture, std::string& text) {
     while ((count = std::fread(buffer, 1, sizeof buffer, capture)) > 0) {
         text.append(buffer, count);
     }
-    return !std::ferror(capture) && text.size() == static_cast<unsigned long>(size);
+    return !std::ferror(capture) && text.size() == static_cast<std::size_t>(size);
 }
 
 }  // namespace
