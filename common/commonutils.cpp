@@ -54,7 +54,7 @@ void LoadConfigFile() {
         case TextStart::Plain:
             break;
         case TextStart::Utf16:
-            // Read byte by byte it would give no setting at all: never as empty.
+            // Its settings cannot be read: refused, never taken as an empty file.
             std::fclose(file);
             RefuseLeagueFile("\nError. league.dat is in UTF-16; save it as ANSI or UTF-8\n");
         case TextStart::Unreadable:

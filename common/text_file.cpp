@@ -1,3 +1,4 @@
+// Byte-order marks and line ends of the text files that marlisk reads.
 #include "text_file.h"
 
 TextStart SkipByteOrderMark(FILE* file) {
