@@ -3,6 +3,41 @@
 
 #include "sheet_check.h"
 
+namespace {
+
+// std::getline that also ends a line at a lone carriage return, as Windows
+// editors may save it; CR LF stays one line end. False at the end of the
+// stream with nothing read.
+bool ReadLine(std::istream& stream, std::string& text) {
+    text.clear();
+    std::streambuf* buffer = stream.rdbuf();
+    using Traits = std::streambuf::traits_type;
+    bool any = false;
+    for (int c = buffer->sbumpc(); c != Traits::eof(); c = buffer->sbumpc()) {
+        any = true;
+        if (c == '\n') {
+            return true;
+        }
+        if (c == '\r') {
+            if (buffer->sgetc() == '\n') {
+                buffer->sbumpc();
+            }
+            return true;
+        }
+        text += Traits::to_char_type(c);
+    }
+    return any;
+}
+
+// A UTF-8 byte-order mark at the start of the sheet is no part of its text.
+void DropByteOrderMark(std::string& text) {
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        text.erase(0, 3);
+    }
+}
+
+}  // namespace
+
 std::vector<SourceLine> ReadRemainingLines(const char* sheetPath, int playerCount) {
     std::vector<SourceLine> lines;
     std::ifstream sheet(sheetPath);
@@ -15,10 +50,9 @@ std::vector<SourceLine> ReadRemainingLines(const char* sheetPath, int playerCoun
     int players = 0;
     int lineNumber = 0;
     std::string text;
-    while (std::getline(sheet, text)) {
-        ++lineNumber;
-        if (!text.empty() && text.back() == '\r') {
-            text.pop_back();
+    while (ReadLine(sheet, text)) {
+        if (++lineNumber == 1) {
+            DropByteOrderMark(text);
         }
         if (state == 4) {
             lines.push_back(SourceLine{lineNumber, text});

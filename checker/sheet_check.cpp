@@ -12,6 +12,7 @@
 #include "order_section.h"
 #include "platform.h"
 #include "rosterplayer.h"
+#include "text_file.h"
 
 namespace {
 
@@ -114,8 +115,13 @@ int RunSingleSheetChecker(const char* sheetPath) {
         ReadSetting("Prompt_To_Finish", Prompt_To_Finish);
 
         sheet.reset(OpenTextFile(sheetPath));
-        if (!sheet) {
-            std::printf("Error: can't open teamsheet file - %s\n", sheetPath);
+        const TextStart sheetStart = sheet ? SkipByteOrderMark(sheet.get()) : TextStart::Unreadable;
+        if (sheetStart != TextStart::Plain) {
+            sheet.reset();
+            std::printf(sheetStart == TextStart::Utf16
+                            ? "Error: teamsheet is in UTF-16; save it as ANSI or UTF-8 - %s\n"
+                            : "Error: can't open teamsheet file - %s\n",
+                        sheetPath);
             return 1;
         }
         char rosterName[50];
@@ -129,9 +135,15 @@ int RunSingleSheetChecker(const char* sheetPath) {
         const FormationRules rules = ReadSheetSettings();
 
         roster.reset(OpenRosterFile(rosterFile.c_str()));
-        if (!roster) {
+        const TextStart rosterStart =
+            roster ? SkipByteOrderMark(roster.get()) : TextStart::Unreadable;
+        if (rosterStart != TextStart::Plain) {
             sheet.reset();
-            std::printf("Error: can't open roster file - %s\n", rosterFile.c_str());
+            roster.reset();
+            std::printf(rosterStart == TextStart::Utf16
+                            ? "Error: roster file is in UTF-16; save it as ANSI or UTF-8 - %s\n"
+                            : "Error: can't open roster file - %s\n",
+                        rosterFile.c_str());
             return 1;
         }
         std::vector<RosterPlayer_t> table(kRosterLastIndex + 1);  // zero-filled

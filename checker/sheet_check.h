@@ -6,7 +6,8 @@
 #include <vector>
 
 // One line after the penalty-taker line: its 1-based line number in the
-// sheet file and its text less the line feed and one trailing CR.
+// sheet file and its text less its line end (LF, CR LF or a lone CR, each
+// ending a line).
 struct SourceLine {
     int lineNumber = 0;
     std::string text;

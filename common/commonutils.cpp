@@ -9,6 +9,7 @@
 
 #include "platform.h"
 #include "take_word.h"
+#include "text_file.h"
 
 int Atoi32(const char* text) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
@@ -32,17 +33,37 @@ int Atoi32(const char* text) {
     return static_cast<int>(negative ? -value : value);
 }
 
+namespace {
+
+// Ends the run when league.dat cannot be read; in batch mode the console,
+// not the capture file, must show why.
+[[noreturn]] void RefuseLeagueFile(const char* message) {
+    RestoreConsoleOutput();
+    std::printf("%s", message);
+    EXIT(1);
+}
+
+}  // namespace
+
 void LoadConfigFile() {
     FILE* file = OpenTextFile("league.dat");
     if (file == nullptr) {
-        // In batch mode the console, not the capture file, must show this.
-        RestoreConsoleOutput();
-        std::printf("\nError. Failed to open league.dat\n");
-        EXIT(1);
+        RefuseLeagueFile("\nError. Failed to open league.dat\n");
+    }
+    switch (SkipByteOrderMark(file)) {
+        case TextStart::Plain:
+            break;
+        case TextStart::Utf16:
+            // Its settings cannot be read: refused, never taken as an empty file.
+            std::fclose(file);
+            RefuseLeagueFile("\nError. league.dat is in UTF-16; save it as ANSI or UTF-8\n");
+        case TextStart::Unreadable:
+            std::fclose(file);
+            RefuseLeagueFile("\nError. Failed to open league.dat\n");
     }
     bool abbreviations = false;
     char piece[500];
-    while (std::fgets(piece, sizeof piece, file) != nullptr) {
+    while (ReadTextPiece(piece, sizeof piece, file) != nullptr) {
         char words[3][100] = {};
         const char* rest = piece;
         for (auto& word : words) {

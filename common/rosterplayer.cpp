@@ -1,18 +1,20 @@
 // Roster file reader and the roster type.
 #include "rosterplayer.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
 #include "commonutils.h"
 #include "take_word.h"
+#include "text_file.h"
 
 namespace {
 
 constexpr int kMaxColumns = 31;
 constexpr size_t kMaxHeaderName = 9;
 constexpr size_t kMaxWord = 29;
-constexpr int kPieceSize = 255;  // pieces of 254 characters
+constexpr int kPieceSize = 255;  // player lines in pieces of 254 characters
 constexpr int kFewestPlayerWords = 19;
 
 using IntField = int32_t RosterPlayer_t::*;
@@ -85,6 +87,38 @@ void CopyCut(char (&target)[N], const char* text) {
     std::memset(target + length, 0, N - length);
 }
 
+// Takes the header line whole, name by name as it is read: however long the
+// line (padding between columns included), only its first kMaxColumns names
+// of at most kMaxHeaderName characters are kept and the rest of the line is
+// passed over, so nothing grows with the line. False when the file is empty.
+bool ReadHeaderLine(FILE* file, char (&names)[kMaxColumns][kMaxHeaderName + 1]) {
+    int count = 0;
+    size_t length = 0;
+    int c = std::getc(file);
+    if (c == EOF) {
+        return false;
+    }
+    for (; c != EOF && !EndsLine(c, file); c = std::getc(file)) {
+        if (c == '\0') {
+            // A zero character ends the line's text, as it ends a C text.
+            count = kMaxColumns;
+        } else if (std::isspace(c)) {
+            if (length > 0) {
+                ++count;
+                length = 0;
+            }
+        } else if (count < kMaxColumns) {
+            names[count][length++] = static_cast<char>(c);
+            // A longer run is split here; its rest is the next name.
+            if (length == kMaxHeaderName) {
+                ++count;
+                length = 0;
+            }
+        }
+    }
+    return true;
+}
+
 void WriteDefaults(RosterPlayer_t& player) {
     player.KAb = player.TAb = player.PAb = player.SAb = player.Abl = -999;
     player.Sub = player.Min = player.Mom = player.Con = -1;
@@ -96,11 +130,10 @@ void WriteDefaults(RosterPlayer_t& player) {
 int ReadRosterFile(FILE* file, RosterPlayer_t* table, int count, int /*rosterType*/) {
     char piece[kPieceSize];
     char header[kMaxColumns][kMaxHeaderName + 1] = {};
-    if (std::fgets(piece, sizeof piece, file) == nullptr) {
+    if (!ReadHeaderLine(file, header)) {
         return 0;
     }
-    SplitPiece(piece, header);
-    if (std::fgets(piece, sizeof piece, file) == nullptr) {
+    if (ReadTextPiece(piece, sizeof piece, file) == nullptr) {
         return 0;
     }
     const Column* columns[kMaxColumns];
@@ -110,7 +143,7 @@ int ReadRosterFile(FILE* file, RosterPlayer_t* table, int count, int /*rosterTyp
 
     int i = 1;
     while (i <= count) {
-        if (std::fgets(piece, sizeof piece, file) == nullptr) {
+        if (ReadTextPiece(piece, sizeof piece, file) == nullptr) {
             break;
         }
         char words[kMaxColumns][kMaxWord + 1];

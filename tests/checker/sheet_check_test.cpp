@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../common/scratch_folder.h"
 #include "commonutils.h"
@@ -202,10 +204,11 @@ TEST_P(SheetRemainingLinesTest, KeepsEveryLineAfterThePenaltyTakerLine) {
 }
 
 #ifdef _WIN32
-// A Windows text stream has already turned the CR LF into a line feed.
-const char* const kCrLineRest = "  X 1";
+// A Windows text stream has already turned the CR LF into a line feed, so the
+// CR before it is a line end of its own, and no further one follows.
+const std::vector<std::pair<int, std::string>> kCrBeforeCrLf = {{6, "  X 1"}, {7, ""}};
 #else
-const char* const kCrLineRest = "  X 1\r";
+const std::vector<std::pair<int, std::string>> kCrBeforeCrLf = {{6, "  X 1"}, {7, ""}, {8, ""}};
 #endif
 
 const std::string kTwoPlayers = "ars\nN\nGK A\nDF B\nPK: A\n";
@@ -222,10 +225,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "\n\nars\n \nN\nGK A\n\t\nDF B\n\nPK: A\nX\n",
                   2,
                   {{11, "X"}}},
-        LinesCase{"one CR removed",
-                  "ars\r\nN\r\nGK A\r\nDF B\r\nPK: A\r\n  X 1\r\r\n\r\n",
+        LinesCase{"CR LF is one line end",
+                  "ars\r\nN\r\nGK A\r\nDF B\r\nPK: A\r\n  X 1\r\n\r\n",
                   2,
-                  {{6, kCrLineRest}, {7, ""}}},
+                  {{6, "  X 1"}, {7, ""}}},
+        LinesCase{"a CR before CR LF is a line end of its own",
+                  "ars\r\nN\r\nGK A\r\nDF B\r\nPK: A\r\n  X 1\r\r\n\r\n", 2, kCrBeforeCrLf},
+        LinesCase{"CR only",
+                  "\rars\rN\rGK A\r\rDF B\rPK: A\rSUB 2 1 DF\r\r  \rTACTIC A\r",
+                  2,
+                  {{8, "SUB 2 1 DF"}, {9, ""}, {10, "  "}, {11, "TACTIC A"}}},
+        LinesCase{"LF, CR LF and CR mixed",
+                  "ars\rN\nGK A\r\nDF B\rPK: A\nX\r\rY\r\nZ",
+                  2,
+                  {{6, "X"}, {7, ""}, {8, "Y"}, {9, "Z"}}},
+        LinesCase{"byte-order mark before the roster name",
+                  "\xEF\xBB\xBF" + kTwoPlayers + "X\n",
+                  2,
+                  {{6, "X"}}},
+        LinesCase{"byte-order mark on a line of its own",
+                  "\xEF\xBB\xBF\r\n" + kTwoPlayers + "X\n",
+                  2,
+                  {{7, "X"}}},
+        LinesCase{"a mark later in the sheet is text",
+                  kTwoPlayers + "\xEF\xBB\xBFX\n",
+                  2,
+                  {{6, "\xEF\xBB\xBFX"}}},
         LinesCase{"last line without line feed", kTwoPlayers + "A\nB", 2, {{6, "A"}, {7, "B"}}},
         LinesCase{"player count decides", kTwoPlayers + "X\nY\n", 3, {{7, "Y"}}},
         LinesCase{"two items on one line", "ars N\nGK A\nDF B\nPK: A\nX\nY\n", 2, {{6, "Y"}}},

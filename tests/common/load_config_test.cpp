@@ -18,8 +18,15 @@ struct ConfigCase {
     std::map<std::string, std::string> expected;  // value or "<unset>"
 };
 
-const std::string kKeys[] = {
-    "LcA", "LcB", "abbr_LcA", "abbr_LcB", "abbr_Abbrevations:", kKey99, "abbr_" + kKey99};
+const std::string kKeys[] = {"LcA",
+                             "LcB",
+                             "abbr_LcA",
+                             "abbr_LcB",
+                             "abbr_Abbrevations:",
+                             kKey99,
+                             "abbr_" + kKey99,
+                             "\xEF\xBB\xBFLcB",
+                             "\xEF\xBBLcA"};
 
 class LoadConfigTest : public ::testing::TestWithParam<ConfigCase> {};
 
@@ -112,7 +119,36 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"piece boundary splits a word",
                    PaddedTo("LcA = 1", 497) + "XXLcB = 2\n",
                    {},
-                   {{"LcA", "1"}, {"LcB", "2"}}}));
+                   {{"LcA", "1"}, {"LcB", "2"}}},
+        ConfigCase{"CR only lines", "LcA = 1\rLcB = 2\r", {}, {{"LcA", "1"}, {"LcB", "2"}}},
+        ConfigCase{"LF, CR LF and CR mixed",
+                   "LcA = 1\nAbbrevations:\r\nLcB = 2\r\rLcA = 3",
+                   {},
+                   {{"LcA", "1"}, {"abbr_LcB", "2"}, {"abbr_LcA", "3"}}},
+        ConfigCase{"CR only lines keep the cut at 499 characters",
+                   PaddedTo("LcA = 1", 497) + "XXLcB = 2\rLcB = 3\r",
+                   {},
+                   {{"LcA", "1"}, {"LcB", "3"}}},
+        ConfigCase{"byte-order mark before the first key",
+                   "\xEF\xBB\xBFLcA = 1\nLcB = 2\n",
+                   {},
+                   {{"LcA", "1"}, {"LcB", "2"}}},
+        ConfigCase{"byte-order mark on a line of its own",
+                   "\xEF\xBB\xBF\r\nLcA = 1\r\n",
+                   {},
+                   {{"LcA", "1"}}},
+        ConfigCase{"byte-order mark does not count in the first piece",
+                   "\xEF\xBB\xBF" + PaddedTo("LcA = 1", 497) + "XXLcB = 2\n",
+                   {},
+                   {{"LcA", "1"}, {"LcB", "2"}}},
+        ConfigCase{"a mark later in the file is part of its word",
+                   "LcA = 1\n\xEF\xBB\xBFLcB = 2\n",
+                   {},
+                   {{"LcA", "1"}, {"LcB", "<unset>"}}},
+        ConfigCase{"start that only looks like a mark",
+                   "\xEF\xBBLcA = 1\nLcB = 2\n",
+                   {},
+                   {{"LcA", "<unset>"}, {"LcB", "2"}}}));
 
 TEST(LoadConfigFileTest, AbbreviationModeStartsOffAtEveryLoad) {
     ScratchFolder folder;
@@ -128,6 +164,15 @@ TEST(LoadConfigFileDeathTest, MissingFileEndsWithStatusOne) {
     ScratchFolder folder;
     Prompt_To_Finish = 0;
     EXPECT_EXIT(LoadConfigFile(), ::testing::ExitedWithCode(1), "");
+}
+
+TEST(LoadConfigFileDeathTest, Utf16FileEndsWithStatusOne) {
+    for (const std::string mark : {"\xFF\xFE", "\xFE\xFF"}) {
+        ScratchFolder folder;
+        Prompt_To_Finish = 0;
+        folder.Write("league.dat", mark + std::string("L\0c\0A\0 \0=\0 \0001\0\n\0", 16));
+        EXPECT_EXIT(LoadConfigFile(), ::testing::ExitedWithCode(1), "");
+    }
 }
 
 TEST(ExitDeathTest, EndsAtOnceWithoutPrompt) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "roster_file_test.h"
 #include "scratch_folder.h"
@@ -58,7 +60,8 @@ TEST(ReadRosterFileTest, ColumnOrderFollowsTheHeader) {
 }
 
 TEST(ReadRosterFileTest, UnknownHeaderNamesMarkIgnoredColumns) {
-    // "inj" in lower case and a byte-order mark before "Name" match nothing.
+    // "inj" in lower case and a byte-order mark before "Name" match nothing
+    // (the check passes over a mark at the file's start before it reads).
     const RosterRead read = ReadRosterText(
         "\xEF\xBB\xBFName Age Nat Prs St Tk Ps Sh Sm Ag KAb TAb PAb SAb Gam Sav Ktk Kps inj "
         "Sus\n--\n"
@@ -209,6 +212,93 @@ TEST(ReadRosterFileTest, CrLfLines) {
     ASSERT_EQ(read.count, 2);
     EXPECT_EQ(read.table[1].Fit, 95);
     EXPECT_EQ(read.table[1].Inj, 1);
+}
+
+// The text with every line feed replaced by the given line ends, by turns.
+std::string WithLineEnds(const std::string& text, const std::vector<std::string>& ends) {
+    std::string result;
+    size_t turn = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            result += ends[turn++ % ends.size()];
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+TEST(ReadRosterFileTest, LoneCarriageReturnsEndLines) {
+    const std::string text = kHeader + Row("Smith", 1) + Row("Jones", 0, 2) + Row("Brown");
+    for (const std::vector<std::string>& ends :
+         {std::vector<std::string>{"\r"}, std::vector<std::string>{"\r", "\r\n", "\n"}}) {
+        const RosterRead read = ReadRosterText(WithLineEnds(text, ends));
+        ASSERT_EQ(read.count, 3) << ends.size();
+        EXPECT_STREQ(read.table[1].Name, "Smith");
+        EXPECT_EQ(read.table[1].Inj, 1);
+        EXPECT_EQ(read.table[1].Fit, 95);
+        EXPECT_STREQ(read.table[2].Name, "Jones");
+        EXPECT_EQ(read.table[2].Sus, 2);
+        EXPECT_STREQ(read.table[3].Name, "Brown");
+    }
+}
+
+TEST(ReadRosterFileTest, CarriageReturnOnlyRosterStopsAtCount) {
+    std::string text = kHeader;
+    for (int i = 1; i <= 5; ++i) {
+        text += Row("P" + std::to_string(i));
+    }
+    const RosterRead read = ReadRosterText(WithLineEnds(text, {"\r"}), 3);
+    ASSERT_EQ(read.count, 3);
+    EXPECT_STREQ(read.table[3].Name, "P3");
+    EXPECT_EQ(read.unread, WithLineEnds(Row("P4") + Row("P5"), {"\r"}));
+}
+
+// The header's names padded to columns `width` characters apart.
+std::string PaddedHeader(size_t width) {
+    std::istringstream names(kHeader.substr(0, kHeader.find('\n')));
+    std::string header;
+    for (std::string name; names >> name;) {
+        header += name;
+        header.resize(header.size() + width - name.size(), ' ');
+    }
+    return header;
+}
+
+TEST(ReadRosterFileTest, WideHeaderKeepsItsLaterColumns) {
+    // Columns 14 apart put Inj and Sus beyond 254 characters.
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        const std::string header = PaddedHeader(14);
+        ASSERT_GT(header.find("Inj"), 254u);
+        const RosterRead read =
+            ReadRosterText(WithLineEnds(header + "\n--\n" + Row("Smith", 3, 4), {end}));
+        ASSERT_EQ(read.count, 1);
+        EXPECT_STREQ(read.table[1].Name, "Smith");
+        EXPECT_EQ(read.table[1].Inj, 3);
+        EXPECT_EQ(read.table[1].Sus, 4);
+        EXPECT_EQ(read.table[1].Fit, 95);
+    }
+}
+
+TEST(ReadRosterFileTest, HeaderLineOfAnyLengthIsOneLine) {
+    // A megabyte of blanks inside the header: still one line, its names kept,
+    // the dash line after it ignored.
+    std::string header = PaddedHeader(12);
+    header.insert(header.find("Inj"), std::string(1 << 20, ' '));
+    const RosterRead read = ReadRosterText(header + "\n--\n" + Row("Smith", 3, 4));
+    ASSERT_EQ(read.count, 1);
+    EXPECT_EQ(read.table[1].Inj, 3);
+    EXPECT_EQ(read.table[1].Sus, 4);
+    // Names after the 31st are not taken, however far along the line.
+    std::string many;
+    for (int i = 0; i < 40; ++i) {
+        many += std::string(20, ' ') + (i == 35 ? "Name" : "x");
+    }
+    const RosterRead beyond = ReadRosterText(many + "\n--\n" + Row("Smith"));
+    ASSERT_EQ(beyond.count, 1);
+    EXPECT_STREQ(beyond.table[1].Name, "");
+    // A header line that never ends leaves no player line.
+    EXPECT_EQ(ReadRosterText(header).count, 0);
 }
 
 struct RtypeCase {
