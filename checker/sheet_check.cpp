@@ -12,6 +12,7 @@
 #include "order_section.h"
 #include "platform.h"
 #include "rosterplayer.h"
+#include "sheet_size.h"
 
 namespace {
 
@@ -116,6 +117,11 @@ int RunSingleSheetChecker(const char* sheetPath) {
         sheet.reset(OpenTextFile(sheetPath));
         if (!sheet) {
             std::printf("Error: can't open teamsheet file - %s\n", sheetPath);
+            return 1;
+        }
+        if (!SheetSizeWithinBound(sheet.get())) {
+            sheet.reset();
+            std::printf("%s", SheetTooLargeMessage(sheetPath).c_str());
             return 1;
         }
         char rosterName[50];
