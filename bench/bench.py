@@ -1,17 +1,21 @@
 #!/usr/bin/python3
-"""Times marlisk's batch check and a fenwarp download run against their floors.
+"""Times marlisk's batch check and a fenwarp download run against their floors,
+and one check of the costliest sheet that marlisk accepts.
 
 Batch check: for each league size N, marlisk in batch mode over a generated
 league folder against `cat` of every input file of that folder to /dev/null.
 Download: fenwarp with our POSIX FTP client, fetching the rosters and the
 cup's team sheets from a real FTP server on 127.0.0.1, against one `curl`
 process fetching the same files over one connection.
+Worst-case sheet: one single-sheet check of a sheet at marlisk's size bound
+made of the costliest orders (see worst_sheet.py), with its time and peak
+memory, and of a far larger sheet, which marlisk refuses.
 
 Every measurement is a whole process; each pair is run once to warm up and
 then side by side, alternately, for several rounds; the tables show medians.
 
     bench.py --bin-dir BUILD/bin [--sizes 100,1000,5000] [--files 50,500]
-             [--runs 5] [--cpus 0,1] [--smoke]
+             [--runs 5] [--cpus 0,1] [--smoke] [--skip batch|download|worst]
 """
 import argparse
 import os
@@ -30,6 +34,7 @@ sys.path.insert(0, str(HERE.parent / "tests" / "downloader" / "client"))
 
 import gen_league  # noqa: E402
 import local_ftp  # noqa: E402
+import worst_sheet  # noqa: E402
 
 FTP_USER = "league"
 FTP_PASSWORD = "bench-pass"
@@ -218,6 +223,61 @@ def download_round(bin_dir, root, files, port, runs, cpus):
     return {"files": len(files), "fenwarp": median_fenwarp, "floor": median_curl}
 
 
+# GNU time reports the peak resident memory of the one process it starts.
+# A process that Python starts itself would report Python's own size: the
+# kernel keeps the larger peak across the exec.
+TIME = "/usr/bin/time"
+
+
+def measured(command, cwd, cpus):
+    """Runs one whole process under GNU time; gives its Timing, its peak
+    resident memory in KiB, its status and its output."""
+    with tempfile.TemporaryDirectory(prefix="league-measure.") as tmp:
+        report = Path(tmp) / "time"
+        with open(Path(tmp) / "output", "w+b") as output:
+            cpu_before = children_cpu()
+            start = time.perf_counter()
+            status = subprocess.run([TIME, "-f", "%M", "-o", str(report), "--"] + command,
+                                    cwd=cwd, stdin=subprocess.DEVNULL, stdout=output,
+                                    stderr=subprocess.STDOUT, preexec_fn=pinned(cpus)).returncode
+            elapsed = time.perf_counter() - start
+            output.seek(0)
+            text = output.read().decode(errors="replace")
+        # A status other than 0 makes time write a line of its own first.
+        peak = int(report.read_text().split()[-1])
+    return Timing(elapsed, children_cpu() - cpu_before), peak, status, text
+
+
+def worst_sheet_benchmark(bin_dir, work, sheet_bytes, over_bytes, runs, cpus):
+    """One check of the costliest accepted sheet and one of a sheet over the
+    bound, each run once to warm up and then `runs` times."""
+    folder = work / "worst"
+    worst_sheet.write_league(folder)
+    text, orders = worst_sheet.worst_sheet_text(sheet_bytes)
+    (folder / "worstsht.txt").write_text(text)
+    with open(folder / "largesht.txt", "wb") as large:
+        large.write(b"\n" * over_bytes)
+    cases = [("worstsht.txt", "%d bytes, %d SUB orders" % (sheet_bytes, orders), 0,
+              "The teamsheet worstsht.txt is correct\n"),
+             ("largesht.txt", "%d bytes of blank lines" % over_bytes, 1,
+              "Error: teamsheet file is larger than %d bytes - largesht.txt\n"
+              % worst_sheet.SHEET_BOUND)]
+    rows = []
+    for name, label, status, output in cases:
+        results = [measured([str(bin_dir / "marlisk"), name], folder, cpus)
+                   for _ in range(runs + 1)][1:]
+        for _, _, got_status, got_output in results:
+            if (got_status, got_output) != (status, output):
+                raise BenchError("marlisk on %s ended with %d: %s" % (label, got_status,
+                                                                     got_output))
+        rows.append({"sheet": label, "result": "checked" if status == 0 else "refused",
+                     "time": Timing(statistics.median(r[0].wall for r in results),
+                                    statistics.median(r[0].cpu for r in results)),
+                     "peak": max(r[1] for r in results)})
+    shutil.rmtree(folder)
+    return rows
+
+
 def ms(seconds):
     return "%.1f ms" % (seconds * 1000)
 
@@ -248,6 +308,15 @@ def print_download(rows):
                                        row["fenwarp"].wall / row["floor"].wall))
 
 
+def print_worst(rows):
+    print("Worst-case sheet: one check by marlisk (bound %d bytes)" % worst_sheet.SHEET_BOUND)
+    print("%-34s %8s %12s %12s %12s" % ("sheet", "result", "time", "CPU time", "peak memory"))
+    for row in rows:
+        print("%-34s %8s %12s %12s %9.1f MiB" % (row["sheet"], row["result"],
+                                                ms(row["time"].wall), ms(row["time"].cpu),
+                                                row["peak"] / 1024))
+
+
 def numbers(text):
     return [int(part) for part in text.split(",") if part.strip()]
 
@@ -265,26 +334,38 @@ def main():
                         help="CPUs the measured processes run on, e.g. 0,1 (default: any)")
     parser.add_argument("--smoke", action="store_true",
                         help="a tiny round that only shows the benchmark works")
-    parser.add_argument("--skip", choices=["batch", "download"], default=None)
+    parser.add_argument("--worst-bytes", type=int, default=worst_sheet.SHEET_BOUND,
+                        help="size of the worst-case sheet (default: the bound)")
+    parser.add_argument("--over-bytes", type=int, default=16 * 1024 * 1024,
+                        help="size of the sheet over the bound")
+    parser.add_argument("--skip", choices=["batch", "download", "worst"], action="append",
+                        default=[], help="leave out one benchmark (may be repeated)")
     args = parser.parse_args()
     if args.smoke:
         args.sizes, args.files, args.runs = [5], [3], 1
+        args.worst_bytes, args.over_bytes = 8 * 1024, worst_sheet.SHEET_BOUND + 1
     bin_dir = args.bin_dir.resolve()
     for program in ("marlisk", "fenwarp", "WinSCP/WinSCP.com"):
         if not (bin_dir / program).is_file():
             parser.error("%s is not built in %s" % (program, bin_dir))
-    if args.skip != "download" and shutil.which("curl") is None:
+    if "download" not in args.skip and shutil.which("curl") is None:
         parser.error("curl is not installed")
+    if "worst" not in args.skip and not os.access(TIME, os.X_OK):
+        parser.error("%s (GNU time) is not installed" % TIME)
 
     with tempfile.TemporaryDirectory(prefix="league-bench.") as tmp:
         work = Path(tmp)
         try:
-            if args.skip != "batch":
+            if "batch" not in args.skip:
                 print_batch(batch_benchmark(bin_dir, work, args.sizes, args.runs, args.cpus))
                 print()
-            if args.skip != "download":
+            if "download" not in args.skip:
                 print_download(download_benchmark(bin_dir, work, args.files, args.runs,
                                                   args.cpus))
+                print()
+            if "worst" not in args.skip:
+                print_worst(worst_sheet_benchmark(bin_dir, work, args.worst_bytes,
+                                                  args.over_bytes, args.runs, args.cpus))
         except BenchError as error:
             print("Benchmark failed: %s" % error, file=sys.stderr)
             return 1

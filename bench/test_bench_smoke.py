@@ -1,5 +1,6 @@
 """The benchmark's own checks: the generated league is what it claims to be,
 and one tiny round of both benchmarks runs through. No timing is judged."""
+import os
 import shutil
 import subprocess
 import sys
@@ -61,6 +62,9 @@ def test_smoke_round_runs():
                "--smoke"]
     if shutil.which("curl") is None:
         command += ["--skip", "download"]
+    timed = os.access("/usr/bin/time", os.X_OK)
+    if not timed:
+        command += ["--skip", "worst"]
     result = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True,
                             timeout=120)
     assert result.returncode == 0, result.stderr.decode()
@@ -71,3 +75,9 @@ def test_smoke_round_runs():
     if shutil.which("curl") is not None:
         assert any(row[:1] == ["3"] and row[-1].replace(".", "").isdigit()
                    for row in rows if row)
+    # The worst-case sheet is checked, the one over the bound refused.
+    if not timed:
+        return
+    assert "Worst-case sheet: one check by marlisk (bound 65536 bytes)" in out
+    assert any(row[:2] == ["8192", "bytes,"] and row[5] == "checked" for row in rows if row)
+    assert any(row[:2] == ["65537", "bytes"] and row[5] == "refused" for row in rows if row)

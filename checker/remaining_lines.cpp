@@ -1,7 +1,11 @@
 // The sheet's line reader: the order section as numbered lines.
-#include <fstream>
+#include <cstdio>
+#include <sstream>
+#include <string>
 
+#include "platform.h"
 #include "sheet_check.h"
+#include "sheet_size.h"
 
 namespace {
 
@@ -40,10 +44,18 @@ void DropByteOrderMark(std::string& text) {
 
 std::vector<SourceLine> ReadRemainingLines(const char* sheetPath, int playerCount) {
     std::vector<SourceLine> lines;
-    std::ifstream sheet(sheetPath);
-    if (!sheet) {
+    FILE* file = OpenTextFile(sheetPath);
+    if (file == nullptr) {
         return lines;
     }
+    // Never more than the bound is held: a sheet that grew past it since the
+    // check opened it is refused here.
+    const std::string content = ReadBoundedSheetText(file);
+    std::fclose(file);
+    if (content.size() > kMaxSheetBytes) {
+        Fail(SheetTooLargeMessage(sheetPath));
+    }
+    std::istringstream sheet(content);
     // 0 start, 1 after the roster name, 2 in the player lines,
     // 3 after the last player, 4 after the penalty-taker line.
     int state = 0;

@@ -12,6 +12,7 @@
 #include "order_section.h"
 #include "platform.h"
 #include "rosterplayer.h"
+#include "sheet_size.h"
 #include "text_file.h"
 
 namespace {
@@ -122,6 +123,11 @@ int RunSingleSheetChecker(const char* sheetPath) {
                             ? "Error: teamsheet is in UTF-16; save it as ANSI or UTF-8 - %s\n"
                             : "Error: can't open teamsheet file - %s\n",
                         sheetPath);
+            return 1;
+        }
+        if (!SheetSizeWithinBound(sheet.get())) {
+            sheet.reset();
+            std::printf("%s", SheetTooLargeMessage(sheetPath).c_str());
             return 1;
         }
         char rosterName[50];

@@ -2,6 +2,7 @@
 #include "platform.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,19 +26,45 @@ int PutEnv(const char* entry) {
     return setenv(key.c_str(), value, 1) == 0 ? 0 : -1;
 }
 
+namespace {
+
+// Closes fd and gives null with errno set to reason, as a failed fopen does.
+FILE* Refuse(int fd, int reason) {
+    close(fd);
+    errno = reason;
+    return nullptr;
+}
+
+}  // namespace
+
 FILE* OpenTextFile(const char* path) {
-    FILE* file = std::fopen(path, "r");
-    if (file == nullptr) {
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer. Whatever
+    // is not a regular file (a FIFO, a device such as /dev/zero, or a folder,
+    // which fopen opens here where Windows refuses it) is refused before a
+    // byte is read.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK);
+    if (fd == -1) {
         return nullptr;
     }
-    // fopen opens a folder here, where Windows refuses it.
     struct stat info {};
-    if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fclose(file);
-        errno = EISDIR;
-        return nullptr;
+    if (fstat(fd, &info) != 0) {
+        return Refuse(fd, errno);
     }
-    return file;
+    if (!S_ISREG(info.st_mode)) {
+        return Refuse(fd, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    }
+    // The regular file is then read as fopen would have opened it: blocking.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        return Refuse(fd, errno);
+    }
+    FILE* file = fdopen(fd, "r");
+    return file != nullptr ? file : Refuse(fd, errno);
+}
+
+long long FileSize(FILE* file) {
+    struct stat info {};
+    return fstat(fileno(file), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
 }
 
 namespace {

@@ -6,6 +6,9 @@
 #include <io.h>
 #include <stdlib.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -15,12 +18,30 @@ int PutEnv(const char* entry) {
 }
 
 FILE* OpenTextFile(const char* path) {
-    return std::fopen(path, "r");
+    FILE* file = std::fopen(path, "r");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    // A device name opens the device, with or without an extension ("con.txt"
+    // is the console, whose reading would wait for the keyboard; "com1.txt" a
+    // serial port): only a file on disk is handed out. fopen refuses folders.
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        std::fclose(file);
+        errno = EINVAL;
+        return nullptr;
+    }
+    return file;
+}
+
+long long FileSize(FILE* file) {
+    struct _stati64 info {};
+    return _fstati64(_fileno(file), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
 }
 
 FILE* OpenRosterFile(const char* name) {
     // Windows file names already ignore letter case.
-    return std::fopen(name, "r");
+    return OpenTextFile(name);
 }
 
 int RuntimeRand() {

@@ -8,8 +8,13 @@
 // 0 on success, -1 when the entry is refused.
 int PutEnv(const char* entry);
 
-// fopen(path, "r") that never hands out a folder as a file.
+// fopen(path, "r") that hands out regular files only: a folder, a device
+// (such as /dev/zero, or NUL, CON or COM1 on Windows) or a FIFO is refused
+// as a file that cannot be opened, and opening a FIFO never waits.
 FILE* OpenTextFile(const char* path);
+
+// Size in bytes of an open file; -1 when it cannot be told.
+long long FileSize(FILE* file);
 
 // Opens a roster file for reading. Windows file names ignore letter case;
 // on POSIX, when no file has the exact name, the file of the current folder

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 native=(cmake g++ make libgtest-dev libgmock-dev libcurl4-openssl-dev
-        python3 python3-pytest python3-pyftpdlib curl)
+        python3 python3-pytest python3-pyftpdlib curl time)
 windows=(g++-mingw-w64-x86-64 googletest wine64)
 # clang with libFuzzer and the sanitizer runtimes.
 fuzz=(clang-14 libclang-rt-14-dev)

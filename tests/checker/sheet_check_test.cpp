@@ -9,6 +9,7 @@
 #include "../common/scratch_folder.h"
 #include "commonutils.h"
 #include "sheet_check.h"
+#include "sheet_size.h"
 
 namespace {
 
@@ -259,6 +260,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SheetRemainingLinesTest, MissingFileGivesNoLines) {
     ScratchFolder folder;
     EXPECT_TRUE(ReadRemainingLines("missing.txt", 16).empty());
+}
+
+// The check refuses a sheet over the bound when it opens it; the reader
+// holds no more than the bound either, as for a sheet that grew meanwhile.
+TEST(SheetRemainingLinesTest, ReadsUpToTheBoundAndRefusesMore) {
+    const std::string atBound =
+        kTwoPlayers + std::string(kMaxSheetBytes - kTwoPlayers.size(), '\n');
+    EXPECT_EQ(LinesOf(atBound, 2).size(), kMaxSheetBytes - kTwoPlayers.size());
+    EXPECT_EQ(FailureOf([&] { LinesOf(atBound + "X\n", 2); }),
+              "Error: teamsheet file is larger than 65536 bytes - sheet.txt\n");
 }
 
 }  // namespace

@@ -216,3 +216,74 @@ def test_entry_that_cannot_be_removed_gives_the_warning_and_the_run_goes_on(tmp_
     assert left_in_rosters in (["stuck.txt"], ["locked"])
     for name in ("Games", "Old"):
         assert list((tmp_path / name).iterdir()) == []
+
+
+def warned(folder):
+    """skellit's whole output when only `folder` is refused (code 1)."""
+    return "".join(f"[WARN] Command returned non-zero for: {name} (code 1)\n" if name == folder
+                   else f"[OK] Cleared: {name}\n" for name in FOLDERS) + "\nDone.\n"
+
+
+def assert_emptied(folder):
+    """Nothing left in folder; under Wine only its files go (see WINE_FOR_D)."""
+    if harness.WINE:
+        assert files_in(folder) == []
+    else:
+        assert list(folder.iterdir()) == []
+
+
+# The links below are made on the POSIX host, so the Windows build meets
+# them under Wine too, where they stand for junctions.
+
+# A working folder that is a link to the current folder or to one of its
+# ancestors would take the league's own files with it: it is refused and the
+# others are cleared. work lies at tmp_path/a/b/work: (folder, link target).
+HOLDS_CURRENT_FOLDER = [
+    pytest.param("Games", ".", id="Games to ."),
+    pytest.param("Games", "..", id="Games to .."),
+    pytest.param("Rosters", "ANCESTOR", id="Rosters to an absolute ancestor"),
+    pytest.param("Old", "../../b/work", id="Old to the current folder by another road"),
+]
+
+
+@pytest.mark.parametrize("folder, target", HOLDS_CURRENT_FOLDER)
+def test_folder_that_holds_the_current_folder_is_refused(tmp_path, folder, target):
+    work = tmp_path / "a" / "b" / "work"
+    fill_league(work)
+    harness.write_files(tmp_path, {"a/beside.txt": "beside\n"})
+    shutil.rmtree(work / folder)
+    (work / folder).symlink_to(tmp_path / "a" if target == "ANCESTOR" else target,
+                               target_is_directory=True)
+
+    result = harness.run(skellit(), cwd=work)
+
+    assert result.stdout == harness.console(warned(folder))
+    assert (result.stderr, result.status) == (b"", 0)
+    assert_untouched_beside(work)
+    assert (tmp_path / "a" / "beside.txt").read_text() == "beside\n"
+    assert (work / folder).is_symlink()
+    for name in FOLDERS:
+        if name != folder:
+            assert_emptied(work / name)
+
+
+@pytest.mark.parametrize("target", ["../elsewhere", "ABSOLUTE"])
+def test_link_to_another_folder_is_emptied_through_the_link(tmp_path, target):
+    # As del and rd do on Windows: the folder the link points at is emptied,
+    # the link and that folder stay.
+    work = tmp_path / "work"
+    fill_league(work)
+    elsewhere = tmp_path / "elsewhere"
+    harness.write_files(elsewhere, {"a.txt": "a\n", "deep/b.txt": "b\n"})
+    shutil.rmtree(work / "Old")
+    (work / "Old").symlink_to(elsewhere if target == "ABSOLUTE" else target,
+                              target_is_directory=True)
+
+    result = harness.run(skellit(), cwd=work)
+
+    assert_all_cleared(result)
+    assert (work / "Old").is_symlink()
+    assert_emptied(elsewhere)
+    assert_untouched_beside(work)
+    for name in FOLDERS:
+        assert_emptied(work / name)

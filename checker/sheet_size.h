@@ -1,0 +1,25 @@
+// The bound on a team sheet's size, so that no sheet can stall a run.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+// Real sheets hold a few KB: some twenty player lines and a few dozen
+// orders. 64 KiB is far above any of them. The bound keeps the work of one
+// check small even for the costliest content: every conditional SUB replays
+// the earlier orders its condition implies, so that work grows with the
+// square of the number of orders; a sheet at the bound made only of SUB
+// orders that every later SUB replays takes about a second.
+constexpr std::size_t kMaxSheetBytes = 64 * 1024;
+
+// "Error: teamsheet file is larger than 65536 bytes - PATH" and a line feed.
+std::string SheetTooLargeMessage(const char* sheetPath);
+
+// Whether the open sheet's size is within the bound. A size that cannot be
+// told passes: the reading of the order section is bounded all the same.
+bool SheetSizeWithinBound(FILE* sheet);
+
+// The rest of the open sheet, read to its end but never more than
+// kMaxSheetBytes + 1 characters: a longer result means a sheet over the bound.
+std::string ReadBoundedSheetText(FILE* sheet);
