@@ -6,6 +6,7 @@
 
 #include "remote_listing.h"
 #include "remote_path.h"
+#include "server_reply.h"
 
 namespace {
 
@@ -29,6 +30,19 @@ size_t writeToString(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+// Reply bytes kept of the last line; a message shows far fewer.
+constexpr std::size_t kMaxKeptReply = 4096;
+
+// The library hands every line the server sends on the control connection
+// here (and what goes out, which holds the password and is ignored).
+int keepLastReply(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+    if (type == CURLINFO_HEADER_IN) {
+        std::string line = lastLineOf(data, size);
+        if (!line.empty()) *static_cast<std::string*>(user) = line.substr(0, kMaxKeptReply);
+    }
+    return 0;
+}
+
 void initLibraryOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -47,14 +61,24 @@ FtpSession::~FtpSession() {
     if (multi_) curl_multi_cleanup(multi_);  // closes the connection with QUIT
 }
 
+std::string FtpSession::serverSaid(long reply) const {
+    // The reply line itself, when the last line the server sent is that reply;
+    // else its code alone.
+    const std::string code = std::to_string(reply);
+    const std::string line = shownReplyLine(lastReply_, password_);
+    if (line.compare(0, code.size(), code) == 0 &&
+        (line.size() == code.size() || line[code.size()] == ' ' || line[code.size()] == '-'))
+        return line;
+    return code;
+}
+
 std::string FtpSession::describe(CURLcode code) const {
-    // The server's reply code says most; the library's own text names a RETR
-    // even for a listing, so it stands behind the reply code only.
+    // The server's reply says most; the library's own text names a RETR even
+    // for a listing, so it stands behind the server's reply only.
     long reply = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &reply);
-    if (code == CURLE_LOGIN_DENIED)
-        return "Login denied (server reply " + std::to_string(reply) + ")";
-    if (reply >= 400) return "the server replied " + std::to_string(reply);
+    if (code == CURLE_LOGIN_DENIED) return "Login denied (server reply: " + serverSaid(reply) + ")";
+    if (reply >= 400) return "the server replied: " + serverSaid(reply);
     std::string text = curl_easy_strerror(code);
     if (errorText_[0] != '\0') text += std::string(" (") + errorText_ + ")";
     return text;
@@ -74,6 +98,7 @@ bool FtpSession::watchesSocket() const {
 
 CURLcode FtpSession::perform() {
     errorText_[0] = '\0';
+    lastReply_.clear();
     if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) return CURLE_FAILED_INIT;
     CURLcode result = CURLE_FAILED_INIT;
     bool done = false;
@@ -127,7 +152,11 @@ bool FtpSession::open(const FtpAddress& address, const std::string& password,
         return false;
     }
     base_ = "ftp://" + address.host + ":" + std::to_string(address.port);
+    password_ = password;
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+    curl_easy_setopt(easy_, CURLOPT_DEBUGFUNCTION, keepLastReply);
+    curl_easy_setopt(easy_, CURLOPT_DEBUGDATA, &lastReply_);
+    curl_easy_setopt(easy_, CURLOPT_VERBOSE, 1L);
 #if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "ftp");
 #endif

@@ -48,11 +48,15 @@ private:
     CURLcode perform();
     bool watchesSocket() const;
     std::string describe(CURLcode code) const;
+    std::string serverSaid(long reply) const;
     void resetRequest();
 
     CURLM* multi_ = nullptr;
     CURL* easy_ = nullptr;
     bool open_ = false;
     std::string base_;  // "ftp://host:port"
+    // Kept only to keep it out of the server's reply lines that messages quote.
+    std::string password_;
+    std::string lastReply_;  // the last line the server sent in this request
     char errorText_[CURL_ERROR_SIZE] = {};
 };
