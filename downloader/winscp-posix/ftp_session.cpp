@@ -206,21 +206,37 @@ bool FtpSession::listFiles(const std::string& remoteDir, std::vector<std::string
     if (!remoteDir.empty()) url = base_ + urlPathFor(remoteDir) + (remoteDir == "/" ? "" : "/");
     std::string listing;
 
-    resetRequest();
-    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "MLSD");
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, writeToString);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &listing);
-    if (perform() == CURLE_OK) {
-        names = regularFilesFromMlsd(listing);
-        exact = true;
-        return true;
+    if (knowsMlsd_) {
+        resetRequest();
+        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "MLSD");
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, writeToString);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &listing);
+        const CURLcode result = perform();
+        if (result == CURLE_OK) {
+            names = regularFilesFromMlsd(listing);
+            exact = true;
+            return true;
+        }
+        // Only a server that does not know MLSD gets the name list instead. A
+        // missing or locked folder, or a time-out, would only be met again,
+        // and an answer of another kind must not turn it into an empty folder.
+        long reply = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &reply);
+        if (reply != 500 && reply != 502) {
+            error = describe(result);
+            return false;
+        }
+        knowsMlsd_ = false;
+        listing.clear();
     }
 
-    // No MLSD (or no folder): the plain name list, checked file by file later.
-    listing.clear();
-    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
+    // The plain name list, checked file by file later.
+    resetRequest();
+    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy_, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, writeToString);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &listing);
     const CURLcode result = perform();
     if (result != CURLE_OK) {
         error = describe(result);
@@ -228,7 +244,46 @@ bool FtpSession::listFiles(const std::string& remoteDir, std::vector<std::string
     }
     names = namesFromNlst(listing);
     exact = false;
+    // Servers answer NLST of a missing folder with an empty list, or with a
+    // 450 that the library takes as one: an empty folder must prove that it
+    // is there.
+    if (names.empty() && !remoteDir.empty() && remoteDir != "/") {
+        bool folder = false;
+        if (!isFolder(remoteDir, folder, error) || !folder) return false;
+    }
     return true;
+}
+
+bool FtpSession::isFolder(const std::string& remotePath, bool& folder, std::string& error) {
+    folder = false;
+    // These paths go into raw FTP commands: a line break would start another.
+    if (hasControlChar(remotePath)) {
+        error = "Control character in remote path";
+        return false;
+    }
+    // Changing into it tells a folder; the login folder is taken again at once,
+    // so that paths without a leading "/" keep their meaning.
+    curl_slist* commands = curl_slist_append(nullptr, ("CWD " + remotePath).c_str());
+    const char* entry = nullptr;
+    if (curl_easy_getinfo(easy_, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry &&
+        *entry != '\0' && !hasControlChar(entry)) {
+        commands = curl_slist_append(commands, (std::string("CWD ") + entry).c_str());
+    }
+    resetRequest();
+    curl_easy_setopt(easy_, CURLOPT_URL, (base_ + "/").c_str());
+    curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(easy_, CURLOPT_QUOTE, commands);
+    const CURLcode result = perform();
+    curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(commands);
+    if (result == CURLE_OK) {
+        folder = true;
+        return true;
+    }
+    error = describe(result);
+    // A refusal says "no folder"; anything else (a time-out, a lost
+    // connection) says nothing about the path.
+    return result == CURLE_QUOTE_ERROR;
 }
 
 bool FtpSession::rename(const std::string& from, const std::string& to, std::string& error) {

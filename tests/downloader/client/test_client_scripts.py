@@ -128,11 +128,7 @@ FAILURES = [
 
 @on_both_servers
 @pytest.mark.parametrize("name, lines, words", FAILURES, ids=[case[0] for case in FAILURES])
-def test_failures_stop_the_script(request, server_kind, tmp_path, ftp_root, league_server, target,
-                                  name, lines, words):
-    if server_kind == "vsftpd" and name == "missing remote folder":
-        request.applymarker(pytest.mark.xfail(strict=True, reason="vsftpd lists a missing folder "
-                                              "as empty, and the client takes it so"))
+def test_failures_stop_the_script(tmp_path, ftp_root, league_server, target, name, lines, words):
     port = str(league_server.port)
     # On vsftpd, which takes any password from its anonymous account, the
     # wrong password's case is a login with an account it does not know.

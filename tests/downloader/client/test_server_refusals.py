@@ -2,6 +2,8 @@
 and on vsftpd: the job fails, names what failed and quotes the server's own
 reply, never the password.
 """
+import time
+
 import pytest
 
 import harness
@@ -48,4 +50,57 @@ def test_errors_quote_the_server_reply(tmp_path, ftp_root, start_server, target,
         assert_failed(result, failing, "the server replied: " + reply)
     assert "FAILED: " in log and reply in log
     assert_no_secret(result, log)
+    assert local_files(target) == []
+
+
+def sheets_script(server, target, folder="/pub/FACUP"):
+    """The sheets job as fenwarp writes it: get the mask, archive it."""
+    return ["option batch abort", "option confirm off", "option failonnomatch off",
+            open_line(server.port, user=server.user), "lcd " + quote(str(target)),
+            'get "%s/*.txt"' % folder, 'mv "%s/*.txt" "%s/arch/"' % (folder, folder), "exit"]
+
+
+def both_and(*variants):
+    """Cases for both servers, plus pyftpdlib cases with variant flags that
+    answer as other servers do."""
+    return ([pytest.param(kind, (), id=kind) for kind in ("pyftpdlib", "vsftpd")] +
+            [pytest.param("pyftpdlib", flags, id=name) for name, flags in variants])
+
+
+# A folder the server cannot list is no empty folder: "No file matches"
+# there would pass a typo in the sheets template as "no club sent a sheet".
+@pytest.mark.parametrize("server_kind, flags", both_and(
+    ("NLST of a missing folder answered 450", ("--no-mlsd", "--nlst-450"))))
+def test_sheets_folder_in_other_letter_case_fails_the_job(tmp_path, ftp_root, start_server,
+                                                           target, server_kind, flags):
+    harness.write_files(ftp_root, {"pub/FACup/a_sht.txt": SHEET, "pub/FACup/arch/keep": b""})
+    server = start_server(*flags)
+    result, log = run_client(tmp_path, sheets_script(server, target))
+    assert_failed(result, "get", "Cannot list remote folder /pub/FACUP: the server replied: 5")
+    assert "No file matches" not in log and "mv " not in log
+    assert local_files(target) == []
+    assert_no_secret(result, log)
+
+
+def test_folder_the_server_may_not_list_fails_the_job(tmp_path, ftp_root, start_server, target):
+    # MLSD refused with 550 (as ProFTPD does for a folder it may not read)
+    # and NLST answered 450: no fall-back turns that into an empty folder.
+    harness.write_files(ftp_root, {"pub/FACUP/a_sht.txt": SHEET})
+    server = start_server("--unlistable", "FACUP")
+    result, log = run_client(tmp_path, sheets_script(server, target))
+    assert_failed(result, "get",
+                  "Cannot list remote folder /pub/FACUP: the server replied: 550 Permission denied.")
+    assert local_files(target) == []
+
+
+def test_stalled_listing_costs_one_time_out(tmp_path, ftp_root, start_server, target):
+    harness.write_files(ftp_root, {"pub/FACUP/a_sht.txt": SHEET})
+    server = start_server("--stall-list")
+    started = time.monotonic()
+    result, log = run_client(tmp_path, sheets_script(server, target),
+                             env={"LEAGUE_FTP_TIMEOUT": "3"})
+    elapsed = time.monotonic() - started
+    assert_failed(result, "get", "Cannot list remote folder /pub/FACUP: ")
+    # One time-out, not a second one for a listing of another kind.
+    assert elapsed < 5.5, elapsed
     assert local_files(target) == []
