@@ -7,7 +7,8 @@ import time
 import pytest
 
 import harness
-from client_script import assert_failed, assert_no_secret, local_files, open_line, quote, run_client
+from client_script import (assert_failed, assert_no_secret, local_files, open_line, quote,
+                           run_client, when_present)
 from conftest import PASSWORD
 
 PUB = "/pub"
@@ -104,3 +105,43 @@ def test_stalled_listing_costs_one_time_out(tmp_path, ftp_root, start_server, ta
     # One time-out, not a second one for a listing of another kind.
     assert elapsed < 5.5, elapsed
     assert local_files(target) == []
+
+
+# A listed sheet the server then refuses to send is a lost sheet, not a
+# folder: the get fails naming it, and nothing of the job is archived.
+BIG = b"x" * 48000
+RATE = 16000  # bytes per second: the big sheet takes two seconds or more
+
+
+@pytest.mark.parametrize("server_kind, flags", both_and(("pyftpdlib without MLSD", ("--no-mlsd",))))
+def test_sheet_gone_after_the_listing_fails_the_job(tmp_path, ftp_root, start_server, target,
+                                                    server_kind, flags):
+    harness.write_files(ftp_root, {"pub/FACUP/a_sht.txt": BIG, "pub/FACUP/b_sht.txt": SHEET,
+                                   "pub/FACUP/arch/keep": b""})
+    server = start_server(*flags, rate=RATE)
+    gone = ftp_root / "pub" / "FACUP" / "b_sht.txt"
+    # While the first sheet arrives, the second one is taken away.
+    with when_present(target, ".download-*", gone.unlink) as done:
+        result, log = run_client(tmp_path, sheets_script(server, target))
+    assert done
+    assert_failed(result, "get", "Download of /pub/FACUP/b_sht.txt failed: the server replied: 550 ")
+    assert "Skipped" not in log
+    assert local_files(target) == ["a_sht.txt"]
+    assert local_files(ftp_root / "pub" / "FACUP") == ["a_sht.txt", "arch"]
+    assert local_files(ftp_root / "pub" / "FACUP" / "arch") == ["keep"]
+
+
+@pytest.mark.parametrize("server_kind", ["vsftpd"])
+def test_sheet_the_server_may_not_read_fails_the_job(tmp_path, ftp_root, start_server, target,
+                                                     server_kind):
+    # vsftpd sends only files everyone may read.
+    harness.write_files(ftp_root, {"pub/FACUP/a_sht.txt": SHEET, "pub/FACUP/b_sht.txt": SHEET,
+                                   "pub/FACUP/arch/keep": b""})
+    (ftp_root / "pub" / "FACUP" / "b_sht.txt").chmod(0o600)
+    server = start_server()
+    result, log = run_client(tmp_path, sheets_script(server, target))
+    assert_failed(result, "get", "Download of /pub/FACUP/b_sht.txt failed: "
+                  "the server replied: 550 Failed to open file.")
+    assert "Skipped" not in log
+    assert local_files(target) == ["a_sht.txt"]
+    assert local_files(ftp_root / "pub" / "FACUP" / "arch") == ["keep"]
