@@ -22,6 +22,12 @@ size_t writeToFile(char* data, size_t size, size_t count, void* user) {
     return std::fwrite(data, size, count, out) * size;
 }
 
+// Requests without a body of interest: the library writes some facts (the
+// size and time it learnt) as text, which is not wanted.
+size_t discard(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
+
 size_t writeToString(char* data, size_t size, size_t count, void* user) {
     auto* text = static_cast<std::string*>(user);
     const size_t bytes = size * count;
@@ -133,10 +139,11 @@ CURLcode FtpSession::perform() {
 
 void FtpSession::resetRequest() {
     curl_easy_setopt(easy_, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(easy_, CURLOPT_FILETIME, 0L);
     curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
     curl_easy_setopt(easy_, CURLOPT_DIRLISTONLY, 0L);
     curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, discard);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, nullptr);
 }
 
@@ -185,10 +192,12 @@ bool FtpSession::open(const FtpAddress& address, const std::string& password,
 }
 
 bool FtpSession::download(const std::string& remotePath, std::FILE* out, std::string& error,
-                          bool& notFound) {
+                          bool& notFound, long long& modified) {
     notFound = false;
+    modified = -1;
     resetRequest();
     curl_easy_setopt(easy_, CURLOPT_URL, (base_ + urlPathFor(remotePath)).c_str());
+    curl_easy_setopt(easy_, CURLOPT_FILETIME, 1L);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, writeToFile);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, out);
     const CURLcode result = perform();
@@ -197,6 +206,29 @@ bool FtpSession::download(const std::string& remotePath, std::FILE* out, std::st
         error = describe(result);
         return false;
     }
+    curl_off_t time = -1;
+    if (curl_easy_getinfo(easy_, CURLINFO_FILETIME_T, &time) == CURLE_OK) modified = time;
+    return true;
+}
+
+bool FtpSession::fileState(const std::string& remotePath, long long& size, long long& modified,
+                           std::string& error) {
+    size = -1;
+    modified = -1;
+    resetRequest();
+    curl_easy_setopt(easy_, CURLOPT_URL, (base_ + urlPathFor(remotePath)).c_str());
+    curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(easy_, CURLOPT_FILETIME, 1L);
+    const CURLcode result = perform();
+    if (result != CURLE_OK) {
+        error = describe(result);
+        return false;
+    }
+    curl_off_t value = -1;
+    if (curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &value) == CURLE_OK)
+        size = value;
+    value = -1;
+    if (curl_easy_getinfo(easy_, CURLINFO_FILETIME_T, &value) == CURLE_OK) modified = value;
     return true;
 }
 

@@ -32,8 +32,15 @@ public:
 
     // Downloads one remote file into the stream. notFound tells a file the
     // server refuses to send (550: missing, or a folder) from other failures.
-    bool download(const std::string& remotePath, std::FILE* out, std::string& error,
-                  bool& notFound);
+    // modified is the file's time as the server gave it before sending (MDTM,
+    // seconds since 1970), or -1.
+    bool download(const std::string& remotePath, std::FILE* out, std::string& error, bool& notFound,
+                  long long& modified);
+
+    // A remote file's size (SIZE) and time (MDTM) as the server gives them
+    // now; -1 for what it does not give.
+    bool fileState(const std::string& remotePath, long long& size, long long& modified,
+                   std::string& error);
 
     // Names of the files in a remote folder. Uses MLSD and keeps only regular
     // files (exact = true); a server without MLSD gives its NLST name list,
