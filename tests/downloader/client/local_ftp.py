@@ -15,8 +15,6 @@ import sys
 import time
 from pathlib import Path
 
-import harness
-
 PYTHON = "/usr/bin/python3"
 VSFTPD = Path("/usr/sbin/vsftpd")
 HERE = Path(__file__).resolve().parent
@@ -188,6 +186,8 @@ class VsftpdServer(FtpServer):
 
 def vsftpd_missing():
     """Why vsftpd cannot run here, or None."""
+    import harness  # the tests' own; the benchmarks use this module without it
+
     if harness.WINDOWS:
         return "vsftpd serves the POSIX build only"
     if not VSFTPD.is_file():
