@@ -13,6 +13,7 @@ import pytest
 
 import harness
 import local_ftp
+from client_script import when_present
 from conftest import PASSWORD, on_both_servers
 
 CLIENT = harness.BIN_DIR / "WinSCP" / "WinSCP.com"
@@ -213,3 +214,37 @@ def test_unsafe_sheet_names_stay_out(tmp_path, ftp_root, league_ftp):
     for name, data in SHEETS.items():
         assert (facup / name).read_bytes() == data
     assert sorted(p.name for p in (ftp_root / SHEETS_DIR / "arch").iterdir()) == ["earlier_sht.txt"]
+
+
+def test_sheet_sent_again_during_the_run_is_fetched_next_time(tmp_path, ftp_root, start_server):
+    # A club sends its sheet again while a big sheet is still arriving: the
+    # new version stays on the server, the sheets job fails, and the next run
+    # fetches and archives it.
+    big = b"x" * 48000
+    files = {SHEETS_DIR + "/ars_sht.txt": SHEETS["ars_sht.txt"],
+             SHEETS_DIR + "/che_sht.txt": big, SHEETS_DIR + "/arch/earlier_sht.txt": b"last round"}
+    files.update({ROSTER_DIR + "/" + name: data for name, data in ROSTERS.items()})
+    harness.write_files(ftp_root, files)
+    server = start_server(user=ROAD_USER, rate=16000)
+    facup = make_facup(tmp_path, server.port, user=server.user)
+    sheet = ftp_root / SHEETS_DIR / "ars_sht.txt"
+    again = b"ars\r\nN\r\nsent again\r\n"
+    with when_present(facup, "ars_sht.txt", lambda: sheet.write_bytes(again)) as done:
+        result = run_fenwarp(facup)
+    assert done
+    assert result.status == 1
+    out, err = result.stdout.decode(), result.stderr.decode()
+    assert "Job succeeded: rosters\n" in out
+    assert ("Warning: /%s/ars_sht.txt changed on the server since it was downloaded; "
+            "left in place\n" % SHEETS_DIR) in out
+    assert "Job failed: sheets (exit code 1)\n" in err
+    assert err.endswith("Finished with 1 failed job(s).\n")
+    assert sorted(p.name for p in (ftp_root / SHEETS_DIR).iterdir()) == ["arch", "ars_sht.txt"]
+    assert sorted(p.name for p in (ftp_root / SHEETS_DIR / "arch").iterdir()) == \
+        ["che_sht.txt", "earlier_sht.txt"]
+    assert_secret_kept(facup, result)
+
+    result = run_fenwarp(facup)
+    assert result.status == 0, result.stderr.decode()
+    assert (facup / "ars_sht.txt").read_bytes() == again
+    assert sorted(p.name for p in (ftp_root / SHEETS_DIR).iterdir()) == ["arch"]
