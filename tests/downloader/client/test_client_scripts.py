@@ -78,7 +78,8 @@ def test_gets_file_and_mask_and_moves_sheets_into_arch(tmp_path, ftp_root, leagu
 def test_mask_without_match(tmp_path, ftp_root, start_server, target, option, status):
     (ftp_root / "empty").mkdir()
     server = start_server()
-    lines = ["option batch abort", option, open_line(server.port, user=server.user), "lcd " + quote(str(target)),
+    lines = ["option batch abort", option, open_line(server.port, user=server.user),
+             "lcd " + quote(str(target)),
              'get "/empty/*.txt"', 'mv "/empty/*.txt" "/empty/arch/"', "exit"]
     result, log = run_client(tmp_path, [line for line in lines if line])
     assert result.status == status

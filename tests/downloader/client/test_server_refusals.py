@@ -9,9 +9,7 @@ import pytest
 import harness
 from client_script import (assert_failed, assert_no_secret, local_files, open_line, quote,
                            run_client, when_present)
-from conftest import PASSWORD
 
-PUB = "/pub"
 SHEET = b"ARS\r\nN\r\n"
 
 # Each case: how the server or the script is set up, the failing command,
@@ -89,8 +87,8 @@ def test_folder_the_server_may_not_list_fails_the_job(tmp_path, ftp_root, start_
     harness.write_files(ftp_root, {"pub/FACUP/a_sht.txt": SHEET})
     server = start_server("--unlistable", "FACUP")
     result, log = run_client(tmp_path, sheets_script(server, target))
-    assert_failed(result, "get",
-                  "Cannot list remote folder /pub/FACUP: the server replied: 550 Permission denied.")
+    assert_failed(result, "get", "Cannot list remote folder /pub/FACUP: "
+                  "the server replied: 550 Permission denied.")
     assert local_files(target) == []
 
 
@@ -124,7 +122,8 @@ def test_sheet_gone_after_the_listing_fails_the_job(tmp_path, ftp_root, start_se
     with when_present(target, ".download-*", gone.unlink) as done:
         result, log = run_client(tmp_path, sheets_script(server, target))
     assert done
-    assert_failed(result, "get", "Download of /pub/FACUP/b_sht.txt failed: the server replied: 550 ")
+    assert_failed(result, "get",
+                  "Download of /pub/FACUP/b_sht.txt failed: the server replied: 550 ")
     assert "Skipped" not in log
     assert local_files(target) == ["a_sht.txt"]
     assert local_files(ftp_root / "pub" / "FACUP") == ["a_sht.txt", "arch"]

@@ -43,8 +43,8 @@ def missing_programs():
     return [str(p) for p in wanted if not Path(p).is_file()]
 
 
-pytestmark = [pytest.mark.skipif(bool(missing_programs()),
-                                 reason="fenwarp is not built yet: missing %s" % missing_programs()),
+pytestmark = [pytest.mark.skipif(bool(missing_programs()), reason="fenwarp is not built yet: "
+                                 "missing %s" % missing_programs()),
               on_both_servers]
 
 
