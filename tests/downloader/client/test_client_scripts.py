@@ -232,14 +232,17 @@ def test_stalled_server_fails_within_the_time_out(tmp_path, ftp_root, start_serv
 
 @on_both_servers
 def test_server_without_mlsd_skips_folders(tmp_path, ftp_root, start_server, target, server_kind):
-    harness.write_files(ftp_root, {"pub/a_sht.txt": b"a", "pub/dir.txt/x": b"x"})
+    harness.write_files(ftp_root, {"pub/a_sht.txt": b"a", "pub/dir.txt/x": b"x",
+                                   "pub/sub/b_sht.txt": b"b"})
     # vsftpd has no MLSD of its own.
     server = start_server(*(["--no-mlsd"] if server_kind == "pyftpdlib" else []))
+    # The folder is told by changing into it; a path without a leading "/"
+    # afterwards still counts from the login folder.
     result, log = run_client(tmp_path, [
         "option batch abort", "option failonnomatch off", open_line(server.port, user=server.user),
-        "lcd " + quote(str(target)), 'get "/pub/*.txt"', "exit"])
+        "lcd " + quote(str(target)), 'get "/pub/*.txt"', 'get "pub/sub/b_sht.txt"', "exit"])
     assert result.status == 0, result.stderr
-    assert local_files(target) == ["a_sht.txt"]
+    assert local_files(target) == ["a_sht.txt", "b_sht.txt"]
     assert "Skipped /pub/dir.txt (not a regular file)" in log
 
 
