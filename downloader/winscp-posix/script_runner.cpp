@@ -14,6 +14,9 @@ namespace {
 
 const std::string kPasswordSwitch = "-password=";
 
+// Changed files an error line names at most; the log names every one.
+constexpr std::size_t kNamedChanges = 5;
+
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -190,7 +193,8 @@ bool ScriptRunner::downloadOne(const std::string& remotePath, const std::string&
                                bool& notFound, std::string& error) {
     PartFile part;
     if (!part.create(localDir_, error)) return false;
-    if (!session_.download(remotePath, part.stream(), error, notFound)) {
+    long long modified = -1;
+    if (!session_.download(remotePath, part.stream(), error, notFound, modified)) {
         part.discard();
         error = "Download of " + remotePath + " failed: " + error;
         return false;
@@ -198,6 +202,7 @@ bool ScriptRunner::downloadOne(const std::string& remotePath, const std::string&
     const long bytes = std::ftell(part.stream());
     const std::string localPath = localPathFor(localDir_, name);
     if (!part.commit(localPath, error)) return false;
+    arrived_[remotePath] = {bytes, modified};
     log_.line("Downloaded " + remotePath + " to " + localPath + " (" + std::to_string(bytes) +
               " bytes)");
     out_ << printableText(remotePath) << " -> " << printableText(localPath) << "\n";
@@ -252,9 +257,13 @@ bool ScriptRunner::doGet(const Words& words, std::string& error) {
         const std::string remotePath = joinRemotePath(path.dir, name);
         bool notFound = false;
         if (!downloadOne(remotePath, name, notFound, error)) {
-            // A name list cannot tell folders from files; the server's refusal to
-            // send one marks it as no file.
-            if (!exact && notFound) {
+            // A name list cannot tell folders from files. A name the server
+            // refuses to send is skipped only when the client can change into
+            // it: a sheet that may not be read, or went away after the listing,
+            // fails the get.
+            bool folder = false;
+            std::string unused;
+            if (!exact && notFound && session_.isFolder(remotePath, folder, unused) && folder) {
                 log_.line("Skipped " + remotePath + " (not a regular file)");
                 continue;
             }
@@ -328,9 +337,19 @@ bool ScriptRunner::doMv(const Words& words, std::string& error) {
         if (names.empty()) return noMatch(source, error);
     }
 
+    std::vector<std::string> changed;
     for (const std::string& name : names) {
         const std::string from = joinRemotePath(path.dir, name);
         const std::string to = joinRemotePath(targetDir, name);
+        bool differs = false;
+        if (!changedSinceDownload(from, differs, error)) return false;
+        if (differs) {
+            log_.line("Left " + from + " in place (changed on the server since it was downloaded)");
+            out_ << "Warning: " << printableText(from)
+                 << " changed on the server since it was downloaded; left in place\n";
+            changed.push_back(from);
+            continue;
+        }
         if (!session_.rename(from, to, error)) {
             error = "Move of " + from + " to " + targetDir + "/ failed: " + error;
             return false;
@@ -338,5 +357,32 @@ bool ScriptRunner::doMv(const Words& words, std::string& error) {
         log_.line("Moved " + from + " to " + to);
         out_ << printableText(from) << " moved to " << printableText(targetDir) << "/\n";
     }
+    if (!changed.empty()) {
+        // The rest is archived; these wait on the server for the next run.
+        error = "Left " + std::to_string(changed.size()) +
+                " file(s) in place that changed on the server since they were downloaded: ";
+        for (std::size_t i = 0; i < changed.size() && i < kNamedChanges; ++i)
+            error += (i > 0 ? ", " : "") + changed[i];
+        if (changed.size() > kNamedChanges) error += ", ...";
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::changedSinceDownload(const std::string& remotePath, bool& changed,
+                                        std::string& error) {
+    changed = false;
+    const auto arrived = arrived_.find(remotePath);
+    if (arrived == arrived_.end()) return true;  // not downloaded by this script
+    long long size = -1;
+    long long modified = -1;
+    if (!session_.fileState(remotePath, size, modified, error)) {
+        error = "Check of " + remotePath + " before its move failed: " + error;
+        return false;
+    }
+    // What the server does not give cannot be compared.
+    changed =
+        (size >= 0 && size != arrived->second.bytes) ||
+        (modified >= 0 && arrived->second.modified >= 0 && modified != arrived->second.modified);
     return true;
 }

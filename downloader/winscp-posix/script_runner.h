@@ -32,6 +32,7 @@ private:
                      std::string& error);
     bool needSession(std::string& error) const;
     bool noMatch(const std::string& mask, std::string& error);
+    bool changedSinceDownload(const std::string& remotePath, bool& changed, std::string& error);
 
     RunLog& log_;
     std::ostream& out_;
@@ -43,6 +44,14 @@ private:
     // same mask moves only these, so a sheet handed in while the script ran
     // is never archived unread.
     std::map<std::string, std::set<std::string>> fetched_;
+    // What each downloaded file was, by its remote path: an "mv" moves it only
+    // while the server's file still is that, so nothing is archived that did
+    // not arrive as it is now.
+    struct Arrived {
+        long long bytes = -1;
+        long long modified = -1;  // the server's time of it, -1 when not given
+    };
+    std::map<std::string, Arrived> arrived_;
 };
 
 // The echo of a command for the log and messages: the password is replaced

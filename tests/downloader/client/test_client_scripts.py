@@ -4,59 +4,21 @@ Each test starts its own FTP server on 127.0.0.1 and writes a script of the
 shape fenwarp writes (CR LF lines, quoted arguments with doubled quotes).
 """
 import time
-from pathlib import Path
 
 import pytest
 
 import harness
 import local_ftp
-from conftest import PASSWORD, USER
+from client_script import (CLIENT, assert_failed, assert_no_secret, local_files, open_line, quote,
+                           run_client)
+from conftest import on_both_servers
 
-CLIENT = harness.BIN_DIR / "WinSCP" / "WinSCP.com"
 SHEETS = "/public_html/submitter/FACUP"
 
 # Byte-exact contents: CR LF lines, a lone LF, non-ASCII and binary bytes.
 ARS = b"ARS\r\n433\r\nGK Jones\r\n\xc3\xa9t\xc3\xa9\r\n"
 CHE = b"CHE\nbin\x00\x01\xff\r\n"
 ROSTER = b"Name Age Nat\r\n---- --- ---\r\nJones 23 eng\r\n"
-
-
-def quote(text):
-    return '"' + text.replace('"', '""') + '"'
-
-
-def open_line(port, password=PASSWORD, user=USER):
-    return "open ftp://%s@127.0.0.1:%d/ -password=%s" % (user, port, quote(password))
-
-
-def run_client(tmp_path, lines, line_end="\r\n", env=None):
-    """Writes the script, runs the client, gives (result, log text)."""
-    script = tmp_path / "job.txt"
-    log = tmp_path / "job.log"
-    script.write_bytes("".join(line + line_end for line in lines).encode("utf-8"))
-    result = harness.run(CLIENT, ["/ini=nul", "/log=%s" % log, "/script=%s" % script],
-                         cwd=tmp_path, env=env, timeout=60)
-    log_text = log.read_bytes().decode("utf-8") if log.exists() else ""
-    return result, log_text
-
-
-def assert_no_secret(result, log_text):
-    for stream in (result.stdout, result.stderr, log_text.encode("utf-8")):
-        assert PASSWORD.encode("utf-8") not in stream
-        assert b"S3cr" not in stream
-
-
-def assert_failed(result, *words):
-    """Non-zero exit and one line on standard error naming the problem."""
-    assert result.status != 0
-    assert result.stderr.startswith(b"Error: ")
-    assert result.stderr.count(b"\n") == 1 and result.stderr.endswith(b"\n")
-    for word in words:
-        assert word.encode("utf-8") in result.stderr, result.stderr
-
-
-def local_files(folder):
-    return sorted(p.name for p in Path(folder).iterdir())
 
 
 @pytest.fixture
@@ -72,13 +34,7 @@ def league_server(ftp_root, start_server):
     return start_server()
 
 
-@pytest.fixture
-def target(tmp_path):
-    folder = tmp_path / "target"
-    folder.mkdir()
-    return folder
-
-
+@on_both_servers
 @pytest.mark.parametrize("line_end", ["\r\n", "\n"])
 def test_gets_file_and_mask_and_moves_sheets_into_arch(tmp_path, ftp_root, league_server,
                                                        target, line_end):
@@ -86,7 +42,7 @@ def test_gets_file_and_mask_and_moves_sheets_into_arch(tmp_path, ftp_root, leagu
         "option batch abort",
         "option confirm off",
         "option failonnomatch off",
-        open_line(league_server.port),
+        open_line(league_server.port, user=league_server.user),
         "lcd " + quote(str(target)),
         'get "/public_html/text_files/prem/roster/ars.txt"',
         'get "%s/*.txt"' % SHEETS,
@@ -104,7 +60,8 @@ def test_gets_file_and_mask_and_moves_sheets_into_arch(tmp_path, ftp_root, leagu
     assert local_files(sheets / "arch") == ["CHE_SHT.TXT", "ars_sht.txt", "old_sht.txt"]
     assert (sheets / "arch" / "ars_sht.txt").read_bytes() == ARS
     # One line per command and per file, each with its outcome.
-    for line in ("Line 4: open ftp://league@127.0.0.1:%d/ -password=*** - OK" % league_server.port,
+    for line in ("Line 4: open ftp://%s@127.0.0.1:%d/ -password=*** - OK"
+                 % (league_server.user, league_server.port),
                  'Line 6: get "/public_html/text_files/prem/roster/ars.txt" - OK',
                  "Downloaded %s/ars_sht.txt to %s/ars_sht.txt (%d bytes)" % (SHEETS, target, len(ARS)),
                  "Moved %s/CHE_SHT.TXT to %s/arch/CHE_SHT.TXT" % (SHEETS, SHEETS),
@@ -116,11 +73,13 @@ def test_gets_file_and_mask_and_moves_sheets_into_arch(tmp_path, ftp_root, leagu
     assert league_server.logins() == 1
 
 
+@on_both_servers
 @pytest.mark.parametrize("option, status", [("option failonnomatch off", 0), (None, 1)])
 def test_mask_without_match(tmp_path, ftp_root, start_server, target, option, status):
     (ftp_root / "empty").mkdir()
     server = start_server()
-    lines = ["option batch abort", option, open_line(server.port), "lcd " + quote(str(target)),
+    lines = ["option batch abort", option, open_line(server.port, user=server.user),
+             "lcd " + quote(str(target)),
              'get "/empty/*.txt"', 'mv "/empty/*.txt" "/empty/arch/"', "exit"]
     result, log = run_client(tmp_path, [line for line in lines if line])
     assert result.status == status
@@ -168,10 +127,13 @@ FAILURES = [
 ]
 
 
+@on_both_servers
 @pytest.mark.parametrize("name, lines, words", FAILURES, ids=[case[0] for case in FAILURES])
 def test_failures_stop_the_script(tmp_path, ftp_root, league_server, target, name, lines, words):
     port = str(league_server.port)
-    lines = [open_line(league_server.port) if line == "OPEN" else
+    # On vsftpd, which takes any password from its anonymous account, the
+    # wrong password's case is a login with an account it does not know.
+    lines = [open_line(league_server.port, user=league_server.user) if line == "OPEN" else
              line.replace("PORT", port).replace("TARGET", str(target)) for line in lines]
     result, log = run_client(tmp_path, ["option batch abort", "lcd " + quote(str(target))]
                              + lines + ['get "%s/ars_sht.txt"' % SHEETS, "exit"])
@@ -217,6 +179,7 @@ def test_server_not_running(tmp_path, target):
     assert_no_secret(result, log)
 
 
+@on_both_servers
 def test_unsafe_server_names_never_leave_the_folder(tmp_path, ftp_root, start_server, target):
     harness.write_files(ftp_root, {
         "pub/good_sht.txt": b"good",
@@ -226,19 +189,19 @@ def test_unsafe_server_names_never_leave_the_folder(tmp_path, ftp_root, start_se
     })
     server = start_server()
     result, log = run_client(tmp_path, [
-        "option batch abort", open_line(server.port), "lcd " + quote(str(target)),
-        'get "/pub/*.txt"', 'mv "/pub/*.txt" "/pub/arch/"', "exit"])
+        "option batch abort", open_line(server.port, user=server.user),
+        "lcd " + quote(str(target)), 'get "/pub/*.txt"', 'mv "/pub/*.txt" "/pub/arch/"', "exit"])
     assert_failed(result, "get", "Refused 3 unsafe remote file name(s)")
     # The safe file is fetched; nothing else is written, inside or outside.
     assert local_files(target) == ["good_sht.txt"]
-    assert local_files(tmp_path) == ["ftproot", "job.log", "job.txt", "server0.log", "target"]
+    assert local_files(tmp_path) == ["ftproot", "job.log", "job.txt", "servers", "target"]
     assert 'Refused unsafe remote file name "..\\evil_sht.txt" in /pub' in log
     # Batch abort: nothing was moved.
     assert not (ftp_root / "pub" / "arch").exists()
 
     result, log = run_client(tmp_path, [
-        "option batch abort", open_line(server.port), "lcd " + quote(str(target)),
-        'get "/pub/..\\evil_sht.txt"', "exit"])
+        "option batch abort", open_line(server.port, user=server.user),
+        "lcd " + quote(str(target)), 'get "/pub/..\\evil_sht.txt"', "exit"])
     assert_failed(result, "get", "Refused unsafe remote file name")
     assert local_files(target) == ["good_sht.txt"]
 
@@ -267,14 +230,19 @@ def test_stalled_server_fails_within_the_time_out(tmp_path, ftp_root, start_serv
     assert local_files(target) == []
 
 
-def test_server_without_mlsd_skips_folders(tmp_path, ftp_root, start_server, target):
-    harness.write_files(ftp_root, {"pub/a_sht.txt": b"a", "pub/dir.txt/x": b"x"})
-    server = start_server("--no-mlsd")
+@on_both_servers
+def test_server_without_mlsd_skips_folders(tmp_path, ftp_root, start_server, target, server_kind):
+    harness.write_files(ftp_root, {"pub/a_sht.txt": b"a", "pub/dir.txt/x": b"x",
+                                   "pub/sub/b_sht.txt": b"b"})
+    # vsftpd has no MLSD of its own.
+    server = start_server(*(["--no-mlsd"] if server_kind == "pyftpdlib" else []))
+    # The folder is told by changing into it; a path without a leading "/"
+    # afterwards still counts from the login folder.
     result, log = run_client(tmp_path, [
-        "option batch abort", "option failonnomatch off", open_line(server.port),
-        "lcd " + quote(str(target)), 'get "/pub/*.txt"', "exit"])
+        "option batch abort", "option failonnomatch off", open_line(server.port, user=server.user),
+        "lcd " + quote(str(target)), 'get "/pub/*.txt"', 'get "pub/sub/b_sht.txt"', "exit"])
     assert result.status == 0, result.stderr
-    assert local_files(target) == ["a_sht.txt"]
+    assert local_files(target) == ["a_sht.txt", "b_sht.txt"]
     assert "Skipped /pub/dir.txt (not a regular file)" in log
 
 

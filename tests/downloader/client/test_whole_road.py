@@ -3,7 +3,8 @@
 fenwarp and our POSIX client sit in a folder named FACUP with prematch.ini
 and a club list; fenwarp downloads the rosters and the cup's team sheets and
 archives the sheets on the server; then marlisk checks the folder in batch
-mode and writes 1errors.txt.
+mode and writes 1errors.txt. Every test runs against pyftpdlib and against
+vsftpd, and the road must behave the same on both.
 """
 import shutil
 from pathlib import Path
@@ -12,7 +13,8 @@ import pytest
 
 import harness
 import local_ftp
-from conftest import PASSWORD
+from client_script import when_present
+from conftest import PASSWORD, on_both_servers
 
 CLIENT = harness.BIN_DIR / "WinSCP" / "WinSCP.com"
 LEAGUE_DAT = harness.SOURCE_DIR / "examples" / "league" / "league.dat"
@@ -41,8 +43,9 @@ def missing_programs():
     return [str(p) for p in wanted if not Path(p).is_file()]
 
 
-pytestmark = pytest.mark.skipif(bool(missing_programs()),
-                                reason="fenwarp is not built yet: missing %s" % missing_programs())
+pytestmark = [pytest.mark.skipif(bool(missing_programs()), reason="fenwarp is not built yet: "
+                                 "missing %s" % missing_programs()),
+              on_both_servers]
 
 
 @pytest.fixture
@@ -103,7 +106,7 @@ def test_whole_road_download_archive_check(tmp_path, ftp_root, start_server):
     files[SHEETS_DIR + "/arch/earlier_sht.txt"] = b"last round"
     harness.write_files(ftp_root, files)
     server = start_server(user=ROAD_USER)
-    facup = make_facup(tmp_path, server.port,
+    facup = make_facup(tmp_path, server.port, user=server.user,
                        club_list="".join("prem / %s\r\n" % Path(name).stem.upper()
                                          for name in sorted(rosters)))
 
@@ -129,7 +132,7 @@ def test_whole_road_download_archive_check(tmp_path, ftp_root, start_server):
     assert not list(facup.glob(".download-*"))
     assert_secret_kept(facup, result)
     # Neither fenwarp nor the client shows the account on the console.
-    for secret in (ROAD_USER, "127.0.0.1"):
+    for secret in (server.user, "127.0.0.1"):
         assert secret.encode() not in result.stdout + result.stderr
     assert server.logins() == 2  # one reused connection per job
 
@@ -158,22 +161,30 @@ FAILED_ROADS = [
     # name, how to break the road, failed jobs
     ("wrong password", "password", 2),
     ("missing remote folder", "folder", 1),
+    # The server has the folder, the sheets template another letter case.
+    ("sheets folder in other letter case", "case", 1),
     ("server not running", "server", 2),
 ]
 
 
 @pytest.mark.parametrize("name, fault, failed", FAILED_ROADS, ids=[r[0] for r in FAILED_ROADS])
 def test_failed_road_reports_jobs(tmp_path, ftp_root, league_ftp, name, fault, failed):
-    port, password = league_ftp.port, PASSWORD
+    port, password, user = league_ftp.port, PASSWORD, league_ftp.user
     with local_ftp.refused_port() as refused:
         if fault == "password":
+            # vsftpd's anonymous account takes any password: there the
+            # account itself is wrong.
             password = "not" + PASSWORD
+            if league_ftp.kind == "vsftpd":
+                user = "not" + user
         elif fault == "folder":
             shutil.rmtree(ftp_root / SHEETS_DIR)
+        elif fault == "case":
+            (ftp_root / SHEETS_DIR).rename(ftp_root / SHEETS_DIR.replace("FACUP", "FACup"))
         elif fault == "server":
             league_ftp.stop()
             port = refused
-        facup = make_facup(tmp_path, port, password)
+        facup = make_facup(tmp_path, port, password, user)
         result = run_fenwarp(facup)
     assert result.status == 1
     err = result.stderr.decode()
@@ -182,7 +193,8 @@ def test_failed_road_reports_jobs(tmp_path, ftp_root, league_ftp, name, fault, f
     assert err.endswith("Finished with %d failed job(s).\n" % failed)
     assert list((facup / "_runtime" / "scripts").iterdir()) == []
     assert_secret_kept(facup, result)
-    if fault == "folder":
+    if fault in ("folder", "case"):
+        assert "No file matches" not in result.stdout.decode()
         for name in ROSTERS:
             assert (facup / name).read_bytes() == ROSTERS[name]
 
@@ -190,15 +202,49 @@ def test_failed_road_reports_jobs(tmp_path, ftp_root, league_ftp, name, fault, f
 def test_unsafe_sheet_names_stay_out(tmp_path, ftp_root, league_ftp):
     harness.write_files(ftp_root, {SHEETS_DIR + "/..\\..\\evil_sht.txt": b"evil",
                                    SHEETS_DIR + "/x\\evil_sht.txt": b"evil"})
-    facup = make_facup(tmp_path, league_ftp.port)
+    facup = make_facup(tmp_path, league_ftp.port, user=league_ftp.user)
     result = run_fenwarp(facup)
     assert result.status == 1
     assert "Job failed: sheets (exit code " in result.stderr.decode()
     # The good sheets are fetched; nothing lands outside the folder and no
     # sheet is archived, since the sheets job stopped.
-    assert sorted(p.name for p in tmp_path.iterdir()) == ["ftproot", "league", "server0.log"]
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["ftproot", "league", "servers"]
     assert sorted(p.name for p in (tmp_path / "league").iterdir()) == ["FACUP"]
     assert not [p for p in facup.iterdir() if "evil" in p.name]
     for name, data in SHEETS.items():
         assert (facup / name).read_bytes() == data
     assert sorted(p.name for p in (ftp_root / SHEETS_DIR / "arch").iterdir()) == ["earlier_sht.txt"]
+
+
+def test_sheet_sent_again_during_the_run_is_fetched_next_time(tmp_path, ftp_root, start_server):
+    # A club sends its sheet again while a big sheet is still arriving: the
+    # new version stays on the server, the sheets job fails, and the next run
+    # fetches and archives it.
+    big = b"x" * 48000
+    files = {SHEETS_DIR + "/ars_sht.txt": SHEETS["ars_sht.txt"],
+             SHEETS_DIR + "/che_sht.txt": big, SHEETS_DIR + "/arch/earlier_sht.txt": b"last round"}
+    files.update({ROSTER_DIR + "/" + name: data for name, data in ROSTERS.items()})
+    harness.write_files(ftp_root, files)
+    server = start_server(user=ROAD_USER, rate=16000)
+    facup = make_facup(tmp_path, server.port, user=server.user)
+    sheet = ftp_root / SHEETS_DIR / "ars_sht.txt"
+    again = b"ars\r\nN\r\nsent again\r\n"
+    with when_present(facup, "ars_sht.txt", lambda: sheet.write_bytes(again)) as done:
+        result = run_fenwarp(facup)
+    assert done
+    assert result.status == 1
+    out, err = result.stdout.decode(), result.stderr.decode()
+    assert "Job succeeded: rosters\n" in out
+    assert ("Warning: /%s/ars_sht.txt changed on the server since it was downloaded; "
+            "left in place\n" % SHEETS_DIR) in out
+    assert "Job failed: sheets (exit code 1)\n" in err
+    assert err.endswith("Finished with 1 failed job(s).\n")
+    assert sorted(p.name for p in (ftp_root / SHEETS_DIR).iterdir()) == ["arch", "ars_sht.txt"]
+    assert sorted(p.name for p in (ftp_root / SHEETS_DIR / "arch").iterdir()) == \
+        ["che_sht.txt", "earlier_sht.txt"]
+    assert_secret_kept(facup, result)
+
+    result = run_fenwarp(facup)
+    assert result.status == 0, result.stderr.decode()
+    assert (facup / "ars_sht.txt").read_bytes() == again
+    assert sorted(p.name for p in (ftp_root / SHEETS_DIR).iterdir()) == ["arch"]
