@@ -1,11 +1,13 @@
 """pyftpdlib on 127.0.0.1 with one fault, for cases the stock server cannot show.
 
 Usage: variant_server.py ROOT USER PASSWORD [--no-mlsd] [--broken NAME]
-       [--stall NAME] [--arrive NAME]
+       [--stall NAME] [--arrive NAME] [--throttle BYTES]
   --no-mlsd      the server does not know MLSD, only NLST
   --broken NAME  sending the file NAME fails part-way (426)
   --stall NAME   sending the file NAME stalls for 30 seconds
   --arrive NAME  sending the file NAME makes late_sht.txt appear beside it
+  --throttle BYTES  every file is sent at about BYTES a second, so a big one
+                 is still on its way when a test interrupts the download
 """
 import argparse
 import logging
@@ -15,7 +17,7 @@ import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 args = argparse.ArgumentParser()
@@ -26,6 +28,7 @@ args.add_argument("--no-mlsd", action="store_true")
 args.add_argument("--broken")
 args.add_argument("--stall")
 args.add_argument("--arrive")
+args.add_argument("--throttle", type=int, default=0)
 opts = args.parse_args()
 
 
@@ -75,6 +78,14 @@ class Handler(FTPHandler):
     if opts.no_mlsd:
         del proto_cmds["MLSD"]
         del proto_cmds["MLST"]
+
+
+class ThrottledData(ThrottledDTPHandler):
+    write_limit = opts.throttle
+
+
+if opts.throttle > 0:
+    Handler.dtp_handler = ThrottledData
 
 
 authorizer = DummyAuthorizer()
