@@ -1,11 +1,12 @@
 """A real FTP server on 127.0.0.1 for the client's end-to-end tests.
 
-The server is Debian's pyftpdlib, started by the test on a port the system
-chooses; its log names the port. Every wait is bounded, and the server is
-stopped by its process id.
+Two servers from Debian: pyftpdlib (MLSD, and the test's own account) and
+vsftpd (no MLSD, anonymous login). Each is started by the test on a free
+port and stopped by its process id; every wait is bounded.
 """
 import contextlib
 import ctypes
+import os
 import re
 import signal
 import socket
@@ -14,9 +15,17 @@ import sys
 import time
 from pathlib import Path
 
+import harness
+
 PYTHON = "/usr/bin/python3"
+VSFTPD = Path("/usr/sbin/vsftpd")
 HERE = Path(__file__).resolve().parent
 _PORT_LINE = re.compile(rb"starting FTP server on 127\.0\.0\.1:(\d+)")
+
+# The servers a test table may run against.
+SERVER_KINDS = ["pyftpdlib", "vsftpd"]
+# vsftpd lets only its anonymous account in (it takes any password).
+VSFTPD_USER = "anonymous"
 
 
 def _end_with_parent():
@@ -29,9 +38,12 @@ def _end_with_parent():
 
 
 class FtpServer:
-    def __init__(self, command, log_path: Path):
+    kind = "pyftpdlib"
+
+    def __init__(self, command, log_path: Path, user: str):
         self.command = command
         self.log_path = Path(log_path)
+        self.user = user  # the account the client logs in with
         self.proc = None
         self.port = None
 
@@ -41,6 +53,11 @@ class FtpServer:
                                      stdout=self._log, stderr=subprocess.STDOUT,
                                      preexec_fn=_end_with_parent)
         deadline = time.monotonic() + timeout
+        self._wait_for_port(deadline)
+        self._wait_for_greeting(deadline)
+        return self
+
+    def _wait_for_port(self, deadline):
         while self.port is None:
             match = _PORT_LINE.search(self.log_path.read_bytes())
             if match:
@@ -50,8 +67,6 @@ class FtpServer:
                 raise RuntimeError("FTP server did not start:\n" + self.log_text())
             else:
                 time.sleep(0.05)
-        self._wait_for_greeting(deadline)
-        return self
 
     def _wait_for_greeting(self, deadline):
         while True:
@@ -62,7 +77,7 @@ class FtpServer:
                         return
             except OSError:
                 pass
-            if time.monotonic() > deadline:
+            if self.proc.poll() is not None or time.monotonic() > deadline:
                 self.stop()
                 raise RuntimeError("FTP server sent no greeting:\n" + self.log_text())
             time.sleep(0.1)
@@ -81,21 +96,99 @@ class FtpServer:
     def log_text(self):
         return self.log_path.read_bytes().decode("utf-8", "replace")
 
+    def share(self):
+        """Makes files a test put on the server after the start servable
+        (nothing to do for pyftpdlib, which runs as the test's user)."""
+        return self
+
     def logins(self):
         """Successful logins so far (the start-up probe never logs in)."""
         return self.log_text().count(" logged in.")
 
 
+class VsftpdServer(FtpServer):
+    """vsftpd in the foreground with its own configuration, serving `root`
+    to its anonymous account. The system service is never involved."""
+    kind = "vsftpd"
+
+    def __init__(self, root: Path, log_path: Path, work: Path):
+        self.root = Path(root)
+        self.config = work / "vsftpd.conf"
+        self.empty = work / "vsftpd-empty"
+        self.xfer_log = work / "vsftpd.log"
+        super().__init__([str(VSFTPD), str(self.config)], log_path, VSFTPD_USER)
+
+    def share(self):
+        """vsftpd refuses a writable root and serves only world-readable
+        files; below the root its anonymous account must be able to rename,
+        so every folder there is opened up."""
+        self.root.chmod(0o755)
+        for folder, subfolders, _ in os.walk(self.root):
+            for name in subfolders:
+                (Path(folder) / name).chmod(0o777)
+        return self
+
+    def _settings(self, port):
+        return {
+            "background": "NO", "listen": "YES", "listen_ipv6": "NO",
+            "listen_address": "127.0.0.1", "listen_port": port,
+            "anonymous_enable": "YES", "local_enable": "NO", "anon_root": self.root,
+            "no_anon_password": "NO", "write_enable": "YES", "anon_upload_enable": "YES",
+            "anon_mkdir_write_enable": "YES", "anon_other_write_enable": "YES",
+            "seccomp_sandbox": "NO", "secure_chroot_dir": self.empty,
+            "pasv_enable": "YES", "pasv_address": "127.0.0.1", "connect_from_port_20": "NO",
+            "xferlog_enable": "YES", "xferlog_std_format": "NO", "vsftpd_log_file": self.xfer_log,
+            "dirmessage_enable": "NO", "use_localtime": "NO", "force_dot_files": "YES",
+        }
+
+    def _wait_for_port(self, deadline):
+        pass  # chosen before the start
+
+    def start(self, timeout=15.0):
+        self.empty.mkdir(mode=0o755, exist_ok=True)
+        self.share()
+        # A free port, chosen here: vsftpd cannot be asked for one. Another
+        # process may take it meanwhile, so a failed start tries again.
+        for _ in range(5):
+            with socket.socket() as sock:
+                sock.bind(("127.0.0.1", 0))
+                self.port = sock.getsockname()[1]
+            self.config.write_text("".join("%s=%s\n" % item
+                                           for item in self._settings(self.port).items()))
+            try:
+                return super().start(timeout)
+            except RuntimeError:
+                if self.proc.returncode is None:
+                    raise
+        raise RuntimeError("vsftpd did not start:\n" + self.log_text())
+
+    def logins(self):
+        if not self.xfer_log.exists():
+            return 0
+        return self.xfer_log.read_text(errors="replace").count("] OK LOGIN: ")
+
+
+def vsftpd_missing():
+    """Why vsftpd cannot run here, or None."""
+    if harness.WINDOWS:
+        return "vsftpd serves the POSIX build only"
+    if not VSFTPD.is_file():
+        return "vsftpd is not installed (%s)" % VSFTPD
+    if os.geteuid() != 0:
+        return "vsftpd needs root"
+    return None
+
+
 def pyftpdlib_server(root: Path, user: str, password: str, log_path: Path) -> FtpServer:
     """The stock server, as the league's tests run it."""
     return FtpServer([PYTHON, "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", "0", "-w",
-                      "-d", str(root), "-u", user, "-P", password], log_path)
+                      "-d", str(root), "-u", user, "-P", password], log_path, user)
 
 
 def variant_server(root: Path, user: str, password: str, log_path: Path, *flags) -> FtpServer:
     """pyftpdlib with one fault switched on (see variant_server.py)."""
     return FtpServer([PYTHON, str(HERE / "variant_server.py"), str(root), user, password,
-                      *flags], log_path)
+                      *flags], log_path, user)
 
 
 @contextlib.contextmanager

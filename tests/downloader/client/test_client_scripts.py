@@ -10,7 +10,7 @@ import pytest
 
 import harness
 import local_ftp
-from conftest import PASSWORD, USER
+from conftest import PASSWORD, USER, on_both_servers
 
 CLIENT = harness.BIN_DIR / "WinSCP" / "WinSCP.com"
 SHEETS = "/public_html/submitter/FACUP"
@@ -79,6 +79,7 @@ def target(tmp_path):
     return folder
 
 
+@on_both_servers
 @pytest.mark.parametrize("line_end", ["\r\n", "\n"])
 def test_gets_file_and_mask_and_moves_sheets_into_arch(tmp_path, ftp_root, league_server,
                                                        target, line_end):
@@ -86,7 +87,7 @@ def test_gets_file_and_mask_and_moves_sheets_into_arch(tmp_path, ftp_root, leagu
         "option batch abort",
         "option confirm off",
         "option failonnomatch off",
-        open_line(league_server.port),
+        open_line(league_server.port, user=league_server.user),
         "lcd " + quote(str(target)),
         'get "/public_html/text_files/prem/roster/ars.txt"',
         'get "%s/*.txt"' % SHEETS,
@@ -104,7 +105,8 @@ def test_gets_file_and_mask_and_moves_sheets_into_arch(tmp_path, ftp_root, leagu
     assert local_files(sheets / "arch") == ["CHE_SHT.TXT", "ars_sht.txt", "old_sht.txt"]
     assert (sheets / "arch" / "ars_sht.txt").read_bytes() == ARS
     # One line per command and per file, each with its outcome.
-    for line in ("Line 4: open ftp://league@127.0.0.1:%d/ -password=*** - OK" % league_server.port,
+    for line in ("Line 4: open ftp://%s@127.0.0.1:%d/ -password=*** - OK"
+                 % (league_server.user, league_server.port),
                  'Line 6: get "/public_html/text_files/prem/roster/ars.txt" - OK',
                  "Downloaded %s/ars_sht.txt to %s/ars_sht.txt (%d bytes)" % (SHEETS, target, len(ARS)),
                  "Moved %s/CHE_SHT.TXT to %s/arch/CHE_SHT.TXT" % (SHEETS, SHEETS),
@@ -116,11 +118,12 @@ def test_gets_file_and_mask_and_moves_sheets_into_arch(tmp_path, ftp_root, leagu
     assert league_server.logins() == 1
 
 
+@on_both_servers
 @pytest.mark.parametrize("option, status", [("option failonnomatch off", 0), (None, 1)])
 def test_mask_without_match(tmp_path, ftp_root, start_server, target, option, status):
     (ftp_root / "empty").mkdir()
     server = start_server()
-    lines = ["option batch abort", option, open_line(server.port), "lcd " + quote(str(target)),
+    lines = ["option batch abort", option, open_line(server.port, user=server.user), "lcd " + quote(str(target)),
              'get "/empty/*.txt"', 'mv "/empty/*.txt" "/empty/arch/"', "exit"]
     result, log = run_client(tmp_path, [line for line in lines if line])
     assert result.status == status
@@ -168,10 +171,17 @@ FAILURES = [
 ]
 
 
+@on_both_servers
 @pytest.mark.parametrize("name, lines, words", FAILURES, ids=[case[0] for case in FAILURES])
-def test_failures_stop_the_script(tmp_path, ftp_root, league_server, target, name, lines, words):
+def test_failures_stop_the_script(request, server_kind, tmp_path, ftp_root, league_server, target,
+                                  name, lines, words):
+    if server_kind == "vsftpd" and name == "missing remote folder":
+        request.applymarker(pytest.mark.xfail(strict=True, reason="vsftpd lists a missing folder "
+                                              "as empty, and the client takes it so"))
     port = str(league_server.port)
-    lines = [open_line(league_server.port) if line == "OPEN" else
+    # On vsftpd, which takes any password from its anonymous account, the
+    # wrong password's case is a login with an account it does not know.
+    lines = [open_line(league_server.port, user=league_server.user) if line == "OPEN" else
              line.replace("PORT", port).replace("TARGET", str(target)) for line in lines]
     result, log = run_client(tmp_path, ["option batch abort", "lcd " + quote(str(target))]
                              + lines + ['get "%s/ars_sht.txt"' % SHEETS, "exit"])
@@ -217,6 +227,7 @@ def test_server_not_running(tmp_path, target):
     assert_no_secret(result, log)
 
 
+@on_both_servers
 def test_unsafe_server_names_never_leave_the_folder(tmp_path, ftp_root, start_server, target):
     harness.write_files(ftp_root, {
         "pub/good_sht.txt": b"good",
@@ -226,19 +237,19 @@ def test_unsafe_server_names_never_leave_the_folder(tmp_path, ftp_root, start_se
     })
     server = start_server()
     result, log = run_client(tmp_path, [
-        "option batch abort", open_line(server.port), "lcd " + quote(str(target)),
-        'get "/pub/*.txt"', 'mv "/pub/*.txt" "/pub/arch/"', "exit"])
+        "option batch abort", open_line(server.port, user=server.user),
+        "lcd " + quote(str(target)), 'get "/pub/*.txt"', 'mv "/pub/*.txt" "/pub/arch/"', "exit"])
     assert_failed(result, "get", "Refused 3 unsafe remote file name(s)")
     # The safe file is fetched; nothing else is written, inside or outside.
     assert local_files(target) == ["good_sht.txt"]
-    assert local_files(tmp_path) == ["ftproot", "job.log", "job.txt", "server0.log", "target"]
+    assert local_files(tmp_path) == ["ftproot", "job.log", "job.txt", "servers", "target"]
     assert 'Refused unsafe remote file name "..\\evil_sht.txt" in /pub' in log
     # Batch abort: nothing was moved.
     assert not (ftp_root / "pub" / "arch").exists()
 
     result, log = run_client(tmp_path, [
-        "option batch abort", open_line(server.port), "lcd " + quote(str(target)),
-        'get "/pub/..\\evil_sht.txt"', "exit"])
+        "option batch abort", open_line(server.port, user=server.user),
+        "lcd " + quote(str(target)), 'get "/pub/..\\evil_sht.txt"', "exit"])
     assert_failed(result, "get", "Refused unsafe remote file name")
     assert local_files(target) == ["good_sht.txt"]
 
