@@ -30,9 +30,10 @@ def ftp_root(tmp_path):
 
 @pytest.fixture
 def start_server(tmp_path, ftp_root, server_kind):
-    """start(*flags, user=USER): flags switch on a fault of the variant
-    server (pyftpdlib only); vsftpd takes its anonymous account whatever
-    `user` says (the server's `user` tells which one to log in with)."""
+    """start(*flags, user=USER, throttle=0): flags switch on a fault of the
+    variant server (pyftpdlib only); vsftpd takes its anonymous account
+    whatever `user` says (the server's `user` tells which one to log in
+    with). `throttle` sends every file at about that many bytes a second."""
     started = []
     work = tmp_path / "servers"
     if server_kind == "vsftpd":
@@ -40,15 +41,17 @@ def start_server(tmp_path, ftp_root, server_kind):
         if reason:
             pytest.skip(reason)
 
-    def start(*flags, user=USER):
+    def start(*flags, user=USER, throttle=0):
         work.mkdir(exist_ok=True)
         log = work / ("server%d.log" % len(started))
         if server_kind == "vsftpd":
             assert not flags, "the variant faults are pyftpdlib's"
             folder = work / ("vsftpd%d" % len(started))
             folder.mkdir()
-            server = local_ftp.VsftpdServer(ftp_root, log, folder)
-        elif flags:
+            server = local_ftp.VsftpdServer(ftp_root, log, folder, max_rate=throttle)
+        elif flags or throttle:
+            if throttle:
+                flags += ("--throttle", str(throttle))
             server = local_ftp.variant_server(ftp_root, user, PASSWORD, log, *flags)
         else:
             server = local_ftp.pyftpdlib_server(ftp_root, user, PASSWORD, log)

@@ -108,11 +108,13 @@ class FtpServer:
 
 class VsftpdServer(FtpServer):
     """vsftpd in the foreground with its own configuration, serving `root`
-    to its anonymous account. The system service is never involved."""
+    to its anonymous account, each transfer at most `max_rate` bytes a
+    second when that is set. The system service is never involved."""
     kind = "vsftpd"
 
-    def __init__(self, root: Path, log_path: Path, work: Path):
+    def __init__(self, root: Path, log_path: Path, work: Path, max_rate=0):
         self.root = Path(root)
+        self.max_rate = max_rate
         self.config = work / "vsftpd.conf"
         self.empty = work / "vsftpd-empty"
         self.xfer_log = work / "vsftpd.log"
@@ -129,7 +131,7 @@ class VsftpdServer(FtpServer):
         return self
 
     def _settings(self, port):
-        return {
+        settings = {
             "background": "NO", "listen": "YES", "listen_ipv6": "NO",
             "listen_address": "127.0.0.1", "listen_port": port,
             "anonymous_enable": "YES", "local_enable": "NO", "anon_root": self.root,
@@ -140,6 +142,9 @@ class VsftpdServer(FtpServer):
             "xferlog_enable": "YES", "xferlog_std_format": "NO", "vsftpd_log_file": self.xfer_log,
             "dirmessage_enable": "NO", "use_localtime": "NO", "force_dot_files": "YES",
         }
+        if self.max_rate:
+            settings["anon_max_rate"] = self.max_rate
+        return settings
 
     def _wait_for_port(self, deadline):
         pass  # chosen before the start

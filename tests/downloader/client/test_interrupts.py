@@ -1,10 +1,11 @@
-"""Downloads interrupted by Ctrl-C, SIGTERM or SIGHUP, against a real server.
+"""Downloads interrupted by Ctrl-C, SIGTERM or SIGHUP, against real servers.
 
 The server sends a big sheet slowly, and the signal comes once its transfer
 has begun (its partial file is growing in the target folder). However the run
 ends, the job's script, which holds the password, is gone; no partial file
 stays in the target folder; nothing is archived on the server; and no client
-goes on downloading with nobody to report it.
+goes on downloading with nobody to report it. Every test runs against
+pyftpdlib and against vsftpd.
 """
 import os
 import shutil
@@ -16,7 +17,7 @@ from pathlib import Path
 import pytest
 
 import harness
-from conftest import PASSWORD, USER
+from conftest import PASSWORD, on_both_servers
 
 CLIENT = harness.BIN_DIR / "WinSCP" / "WinSCP.com"
 SHEETS_DIR = "public_html/submitter/FACUP"
@@ -26,6 +27,8 @@ ARCHIVE_DIR = SHEETS_DIR + "/arch"
 # transfer is surely still going when the signal comes.
 BIG_SHEET = bytes(range(256)) * (16 * 1024)
 RATE = 256 * 1024
+# The signal comes once this much of the big sheet has arrived.
+BEGUN = 64 * 1024
 # The small sheet comes first (names are fetched in order) and arrives whole.
 SHEETS = {"a_sht.txt": b"small\r\n", "big_sht.txt": BIG_SHEET}
 
@@ -41,15 +44,16 @@ def missing_programs():
     return [str(p) for p in wanted if not Path(p).is_file()]
 
 
-pytestmark = pytest.mark.skipif(bool(missing_programs()),
-                                reason="fenwarp is not built yet: missing %s" % missing_programs())
+pytestmark = [pytest.mark.skipif(bool(missing_programs()),
+                                 reason="fenwarp is not built yet: missing %s" % missing_programs()),
+              on_both_servers]
 
 
 @pytest.fixture
 def slow_server(ftp_root, start_server):
     harness.write_files(ftp_root, {SHEETS_DIR + "/" + name: data for name, data in SHEETS.items()})
     harness.write_files(ftp_root, {ARCHIVE_DIR + "/earlier_sht.txt": b"last round"})
-    return start_server("--throttle", str(RATE))
+    return start_server(throttle=RATE)
 
 
 def default_signals():
@@ -113,12 +117,19 @@ def children_of(pid):
     return found
 
 
+def size_of(path):
+    try:
+        return path.stat().st_size
+    except OSError:  # taken away meanwhile
+        return 0
+
+
 def partial_files(folder):
     return sorted(p.name for p in Path(folder).glob(".download-*"))
 
 
 def wait_for_transfer(started, folder, client_parent=None):
-    """Waits until a partial file in `folder` holds data; with
+    """Waits until the big sheet's partial file in `folder` is growing; with
     `client_parent`, also gives the pid of that process's child, the client."""
     deadline = time.monotonic() + START_TIMEOUT
     client = None
@@ -129,7 +140,7 @@ def wait_for_transfer(started, folder, client_parent=None):
             client = children[0] if children else None
             if client is not None:
                 started.others.append(client)
-        growing = [p for p in Path(folder).glob(".download-*") if p.stat().st_size > 0]
+        growing = [p for p in Path(folder).glob(".download-*") if size_of(p) >= BEGUN]
         if growing and (client_parent is None or client is not None):
             return client
         time.sleep(0.05)
@@ -143,7 +154,7 @@ def assert_nothing_archived(ftp_root):
     assert (ftp_root / SHEETS_DIR / "big_sht.txt").read_bytes() == BIG_SHEET
 
 
-def make_facup(tmp_path, port):
+def make_facup(tmp_path, server):
     """fenwarp in its competition folder with the client beside it; only the
     sheets job runs, archiving on."""
     facup = tmp_path / "league" / "FACUP"
@@ -152,7 +163,7 @@ def make_facup(tmp_path, port):
     shutil.copy2(CLIENT, facup / "WinSCP" / "WinSCP.com")
     harness.write_files(facup, {"prematch.ini": (
         "[ftp]\r\nhost = 127.0.0.1:%d\r\nusername = %s\r\npassword = %s\r\n"
-        "[options]\r\ndownload_rosters = no\r\n" % (port, USER, PASSWORD))})
+        "[options]\r\ndownload_rosters = no\r\n" % (server.port, server.user, PASSWORD))})
     return facup
 
 
@@ -167,7 +178,7 @@ FENWARP_CASES = [
 @pytest.mark.parametrize("name, signame, group", FENWARP_CASES, ids=[c[0] for c in FENWARP_CASES])
 def test_interrupted_fenwarp_leaves_nothing_behind(tmp_path, ftp_root, slow_server, name,
                                                    signame, group):
-    facup = make_facup(tmp_path, slow_server.port)
+    facup = make_facup(tmp_path, slow_server)
     started = Started([facup / "fenwarp"], tmp_path, tmp_path)
     try:
         client = wait_for_transfer(started, facup, client_parent=started.pid)
@@ -210,7 +221,7 @@ def test_interrupted_client_removes_its_partial_file(tmp_path, ftp_root, slow_se
         'option batch abort\r\noption confirm off\r\n'
         'open ftp://%s@127.0.0.1:%d/ -password="%s"\r\nlcd "%s"\r\n'
         'get "/%s/*.txt"\r\nmv "/%s/*.txt" "/%s/"\r\nexit\r\n' % (
-            USER, slow_server.port, PASSWORD.replace('"', '""'), target, SHEETS_DIR, SHEETS_DIR,
+            slow_server.user, slow_server.port, PASSWORD.replace('"', '""'), target, SHEETS_DIR, SHEETS_DIR,
             ARCHIVE_DIR)).encode())
     log = tmp_path / "job.log"
     started = Started([CLIENT, "/ini=nul", "/log=%s" % log, "/script=%s" % script], tmp_path,
