@@ -44,8 +44,8 @@ def missing_programs():
     return [str(p) for p in wanted if not Path(p).is_file()]
 
 
-pytestmark = [pytest.mark.skipif(bool(missing_programs()),
-                                 reason="fenwarp is not built yet: missing %s" % missing_programs()),
+pytestmark = [pytest.mark.skipif(bool(missing_programs()), reason="fenwarp is not built yet: "
+                                 "missing %s" % missing_programs()),
               on_both_servers]
 
 
@@ -221,8 +221,8 @@ def test_interrupted_client_removes_its_partial_file(tmp_path, ftp_root, slow_se
         'option batch abort\r\noption confirm off\r\n'
         'open ftp://%s@127.0.0.1:%d/ -password="%s"\r\nlcd "%s"\r\n'
         'get "/%s/*.txt"\r\nmv "/%s/*.txt" "/%s/"\r\nexit\r\n' % (
-            slow_server.user, slow_server.port, PASSWORD.replace('"', '""'), target, SHEETS_DIR, SHEETS_DIR,
-            ARCHIVE_DIR)).encode())
+            slow_server.user, slow_server.port, PASSWORD.replace('"', '""'), target,
+            SHEETS_DIR, SHEETS_DIR, ARCHIVE_DIR)).encode())
     log = tmp_path / "job.log"
     started = Started([CLIENT, "/ini=nul", "/log=%s" % log, "/script=%s" % script], tmp_path,
                       tmp_path)
