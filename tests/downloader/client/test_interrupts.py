@@ -56,24 +56,27 @@ def slow_server(ftp_root, start_server):
     return start_server(throttle=RATE)
 
 
-def default_signals():
-    """Runs in the started program before it starts: the signals under test
-    take their default action there, even if this test runner ignores one."""
-    for number in SIGNALS.values():
-        signal.signal(number, signal.SIG_DFL)
+def signal_handling(ignored):
+    """What runs in the started program before it starts: the signals under
+    test take their default action there, even if this test runner ignores
+    one, except those `ignored` (as nohup ignores SIGHUP)."""
+    def set_up():
+        for number in SIGNALS.values():
+            signal.signal(number, signal.SIG_IGN if number in ignored else signal.SIG_DFL)
+    return set_up
 
 
 class Started:
     """A program started in a process group of its own, outputs to files."""
 
-    def __init__(self, command, cwd, folder):
+    def __init__(self, command, cwd, folder, ignored=()):
         self.out_path = folder / "stdout"
         self.err_path = folder / "stderr"
         with open(self.out_path, "wb") as out, open(self.err_path, "wb") as err:
             self.proc = subprocess.Popen(
                 [str(c) for c in command], cwd=cwd, stdin=subprocess.DEVNULL, stdout=out,
                 stderr=err, env=dict(os.environ, LEAGUE_FTP_TIMEOUT="20"),
-                start_new_session=True, preexec_fn=default_signals)
+                start_new_session=True, preexec_fn=signal_handling(ignored))
         self.pid = self.proc.pid
         self.others = []  # further processes to end should the test fail
 
@@ -212,8 +215,19 @@ def test_interrupted_fenwarp_leaves_nothing_behind(tmp_path, ftp_root, slow_serv
     assert PASSWORD.encode() not in log
 
 
-@pytest.mark.parametrize("signame", list(SIGNALS))
-def test_interrupted_client_removes_its_partial_file(tmp_path, ftp_root, slow_server, signame):
+CLIENT_CASES = [
+    # name, signals ignored from the start, signals sent, the one that ends it
+    ("SIGINT", [], ["SIGINT"], "SIGINT"),
+    ("SIGTERM", [], ["SIGTERM"], "SIGTERM"),
+    ("SIGHUP", [], ["SIGHUP"], "SIGHUP"),
+    ("SIGHUP_ignored_as_under_nohup", ["SIGHUP"], ["SIGHUP", "SIGTERM"], "SIGTERM"),
+]
+
+
+@pytest.mark.parametrize("name, ignored, sent, ending", CLIENT_CASES,
+                         ids=[c[0] for c in CLIENT_CASES])
+def test_interrupted_client_removes_its_partial_file(tmp_path, ftp_root, slow_server, name,
+                                                    ignored, sent, ending):
     target = tmp_path / "target"
     target.mkdir()
     script = tmp_path / "job.txt"
@@ -225,14 +239,21 @@ def test_interrupted_client_removes_its_partial_file(tmp_path, ftp_root, slow_se
             SHEETS_DIR, SHEETS_DIR, ARCHIVE_DIR)).encode())
     log = tmp_path / "job.log"
     started = Started([CLIENT, "/ini=nul", "/log=%s" % log, "/script=%s" % script], tmp_path,
-                      tmp_path)
+                      tmp_path, ignored=[SIGNALS[s] for s in ignored])
     try:
         wait_for_transfer(started, target)
-        number = SIGNALS[signame]
-        os.kill(started.pid, number)
+        for signame in sent[:-1]:
+            os.kill(started.pid, SIGNALS[signame])
+        if len(sent) > 1:
+            # An ignored signal changes nothing: the transfer goes on.
+            time.sleep(0.3)
+            assert started.proc.poll() is None
+            assert partial_files(target)
+        os.kill(started.pid, SIGNALS[sent[-1]])
         status = started.wait()
     finally:
         started.end_all()
+    number = SIGNALS[ending]
 
     assert status == 128 + number, started.output().decode("utf-8", "replace")
     # The small sheet arrived whole before; the big one left nothing.
