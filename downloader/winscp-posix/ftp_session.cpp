@@ -6,6 +6,7 @@
 
 #include "remote_listing.h"
 #include "remote_path.h"
+#include "server_reply.h"
 #include "stop_signal.h"
 
 namespace {
@@ -30,6 +31,19 @@ size_t writeToString(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+// Reply bytes kept of the last line; a message shows far fewer.
+constexpr std::size_t kMaxKeptReply = 4096;
+
+// The library hands every line the server sends on the control connection
+// here (and what goes out, which holds the password and is ignored).
+int keepLastReply(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+    if (type == CURLINFO_HEADER_IN) {
+        std::string line = lastLineOf(data, size);
+        if (!line.empty()) *static_cast<std::string*>(user) = line.substr(0, kMaxKeptReply);
+    }
+    return 0;
+}
+
 void initLibraryOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -48,14 +62,24 @@ FtpSession::~FtpSession() {
     if (multi_) curl_multi_cleanup(multi_);  // closes the connection with QUIT
 }
 
+std::string FtpSession::serverSaid(long reply) const {
+    // The reply line itself, when the last line the server sent is that reply;
+    // else its code alone.
+    const std::string code = std::to_string(reply);
+    const std::string line = shownReplyLine(lastReply_, password_);
+    if (line.compare(0, code.size(), code) == 0 &&
+        (line.size() == code.size() || line[code.size()] == ' ' || line[code.size()] == '-'))
+        return line;
+    return code;
+}
+
 std::string FtpSession::describe(CURLcode code) const {
-    // The server's reply code says most; the library's own text names a RETR
-    // even for a listing, so it stands behind the reply code only.
+    // The server's reply says most; the library's own text names a RETR even
+    // for a listing, so it stands behind the server's reply only.
     long reply = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &reply);
-    if (code == CURLE_LOGIN_DENIED)
-        return "Login denied (server reply " + std::to_string(reply) + ")";
-    if (reply >= 400) return "the server replied " + std::to_string(reply);
+    if (code == CURLE_LOGIN_DENIED) return "Login denied (server reply: " + serverSaid(reply) + ")";
+    if (reply >= 400) return "the server replied: " + serverSaid(reply);
     std::string text = curl_easy_strerror(code);
     if (errorText_[0] != '\0') text += std::string(" (") + errorText_ + ")";
     return text;
@@ -75,6 +99,7 @@ bool FtpSession::watchesSocket() const {
 
 CURLcode FtpSession::perform() {
     errorText_[0] = '\0';
+    lastReply_.clear();
     if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) return CURLE_FAILED_INIT;
     CURLcode result = CURLE_FAILED_INIT;
     bool done = false;
@@ -133,7 +158,11 @@ bool FtpSession::open(const FtpAddress& address, const std::string& password,
         return false;
     }
     base_ = "ftp://" + address.host + ":" + std::to_string(address.port);
+    password_ = password;
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+    curl_easy_setopt(easy_, CURLOPT_DEBUGFUNCTION, keepLastReply);
+    curl_easy_setopt(easy_, CURLOPT_DEBUGDATA, &lastReply_);
+    curl_easy_setopt(easy_, CURLOPT_VERBOSE, 1L);
 #if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "ftp");
 #endif
@@ -183,21 +212,37 @@ bool FtpSession::listFiles(const std::string& remoteDir, std::vector<std::string
     if (!remoteDir.empty()) url = base_ + urlPathFor(remoteDir) + (remoteDir == "/" ? "" : "/");
     std::string listing;
 
-    resetRequest();
-    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "MLSD");
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, writeToString);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &listing);
-    if (perform() == CURLE_OK) {
-        names = regularFilesFromMlsd(listing);
-        exact = true;
-        return true;
+    if (knowsMlsd_) {
+        resetRequest();
+        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "MLSD");
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, writeToString);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &listing);
+        const CURLcode result = perform();
+        if (result == CURLE_OK) {
+            names = regularFilesFromMlsd(listing);
+            exact = true;
+            return true;
+        }
+        // Only a server that does not know MLSD gets the name list instead. A
+        // missing or locked folder, or a time-out, would only be met again,
+        // and an answer of another kind must not turn it into an empty folder.
+        long reply = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &reply);
+        if (reply != 500 && reply != 502) {
+            error = describe(result);
+            return false;
+        }
+        knowsMlsd_ = false;
+        listing.clear();
     }
 
-    // No MLSD (or no folder): the plain name list, checked file by file later.
-    listing.clear();
-    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
+    // The plain name list, checked file by file later.
+    resetRequest();
+    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy_, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, writeToString);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &listing);
     const CURLcode result = perform();
     if (result != CURLE_OK) {
         error = describe(result);
@@ -205,7 +250,46 @@ bool FtpSession::listFiles(const std::string& remoteDir, std::vector<std::string
     }
     names = namesFromNlst(listing);
     exact = false;
+    // Servers answer NLST of a missing folder with an empty list, or with a
+    // 450 that the library takes as one: an empty folder must prove that it
+    // is there.
+    if (names.empty() && !remoteDir.empty() && remoteDir != "/") {
+        bool folder = false;
+        if (!isFolder(remoteDir, folder, error) || !folder) return false;
+    }
     return true;
+}
+
+bool FtpSession::isFolder(const std::string& remotePath, bool& folder, std::string& error) {
+    folder = false;
+    // These paths go into raw FTP commands: a line break would start another.
+    if (hasControlChar(remotePath)) {
+        error = "Control character in remote path";
+        return false;
+    }
+    // Changing into it tells a folder; the login folder is taken again at once,
+    // so that paths without a leading "/" keep their meaning.
+    curl_slist* commands = curl_slist_append(nullptr, ("CWD " + remotePath).c_str());
+    const char* entry = nullptr;
+    if (curl_easy_getinfo(easy_, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry &&
+        *entry != '\0' && !hasControlChar(entry)) {
+        commands = curl_slist_append(commands, (std::string("CWD ") + entry).c_str());
+    }
+    resetRequest();
+    curl_easy_setopt(easy_, CURLOPT_URL, (base_ + "/").c_str());
+    curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(easy_, CURLOPT_QUOTE, commands);
+    const CURLcode result = perform();
+    curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(commands);
+    if (result == CURLE_OK) {
+        folder = true;
+        return true;
+    }
+    error = describe(result);
+    // A refusal says "no folder"; anything else (a time-out, a lost
+    // connection) says nothing about the path.
+    return result == CURLE_QUOTE_ERROR;
 }
 
 bool FtpSession::rename(const std::string& from, const std::string& to, std::string& error) {

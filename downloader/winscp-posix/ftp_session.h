@@ -37,9 +37,14 @@ public:
 
     // Names of the files in a remote folder. Uses MLSD and keeps only regular
     // files (exact = true); a server without MLSD gives its NLST name list,
-    // which may hold folders too (exact = false).
+    // which may hold folders too (exact = false). A folder that is missing or
+    // cannot be listed is an error, never an empty list.
     bool listFiles(const std::string& remoteDir, std::vector<std::string>& names, bool& exact,
                    std::string& error);
+
+    // Whether the server lets the client change into the path: folder is false
+    // with the refusal in error. False when the server could not be asked.
+    bool isFolder(const std::string& remotePath, bool& folder, std::string& error);
 
     // Renames (moves) one file on the server.
     bool rename(const std::string& from, const std::string& to, std::string& error);
@@ -48,11 +53,16 @@ private:
     CURLcode perform();
     bool watchesSocket() const;
     std::string describe(CURLcode code) const;
+    std::string serverSaid(long reply) const;
     void resetRequest();
 
     CURLM* multi_ = nullptr;
     CURL* easy_ = nullptr;
     bool open_ = false;
-    std::string base_;  // "ftp://host:port"
+    bool knowsMlsd_ = true;  // until the server says it does not
+    std::string base_;       // "ftp://host:port"
+    // Kept only to keep it out of the server's reply lines that messages quote.
+    std::string password_;
+    std::string lastReply_;  // the last line the server sent in this request
     char errorText_[CURL_ERROR_SIZE] = {};
 };

@@ -252,9 +252,13 @@ bool ScriptRunner::doGet(const Words& words, std::string& error) {
         const std::string remotePath = joinRemotePath(path.dir, name);
         bool notFound = false;
         if (!downloadOne(remotePath, name, notFound, error)) {
-            // A name list cannot tell folders from files; the server's refusal to
-            // send one marks it as no file.
-            if (!exact && notFound) {
+            // A name list cannot tell folders from files. A name the server
+            // refuses to send is skipped only when the client can change into
+            // it: a sheet that may not be read, or went away after the listing,
+            // fails the get.
+            bool folder = false;
+            std::string unused;
+            if (!exact && notFound && session_.isFolder(remotePath, folder, unused) && folder) {
                 log_.line("Skipped " + remotePath + " (not a regular file)");
                 continue;
             }

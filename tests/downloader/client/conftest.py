@@ -29,11 +29,20 @@ def ftp_root(tmp_path):
 
 
 @pytest.fixture
+def target(tmp_path):
+    """The local folder a script's "lcd" names."""
+    folder = tmp_path / "target"
+    folder.mkdir()
+    return folder
+
+
+@pytest.fixture
 def start_server(tmp_path, ftp_root, server_kind):
-    """start(*flags, user=USER, throttle=0): flags switch on a fault of the
-    variant server (pyftpdlib only); vsftpd takes its anonymous account
-    whatever `user` says (the server's `user` tells which one to log in
-    with). `throttle` sends every file at about that many bytes a second."""
+    """start(*flags, user=USER, rate=None, tls=False): flags switch on a
+    fault of the variant server (pyftpdlib only); `rate` sends files at that
+    many bytes per second and `tls` refuses logins without TLS, on either
+    server. vsftpd takes its anonymous account whatever `user` says (the
+    server's `user` tells which one to log in with)."""
     started = []
     work = tmp_path / "servers"
     if server_kind == "vsftpd":
@@ -41,20 +50,21 @@ def start_server(tmp_path, ftp_root, server_kind):
         if reason:
             pytest.skip(reason)
 
-    def start(*flags, user=USER, throttle=0):
+    def start(*flags, user=USER, rate=None, tls=False):
         work.mkdir(exist_ok=True)
         log = work / ("server%d.log" % len(started))
         if server_kind == "vsftpd":
             assert not flags, "the variant faults are pyftpdlib's"
             folder = work / ("vsftpd%d" % len(started))
             folder.mkdir()
-            server = local_ftp.VsftpdServer(ftp_root, log, folder, max_rate=throttle)
-        elif flags or throttle:
-            if throttle:
-                flags += ("--throttle", str(throttle))
-            server = local_ftp.variant_server(ftp_root, user, PASSWORD, log, *flags)
+            server = local_ftp.VsftpdServer(ftp_root, log, folder, rate=rate, tls=tls)
         else:
-            server = local_ftp.pyftpdlib_server(ftp_root, user, PASSWORD, log)
+            flags += ("--rate", str(rate)) if rate else ()
+            flags += ("--tls-required",) if tls else ()
+            if flags:
+                server = local_ftp.variant_server(ftp_root, user, PASSWORD, log, *flags)
+            else:
+                server = local_ftp.pyftpdlib_server(ftp_root, user, PASSWORD, log)
         started.append(server)
         return server.start()
 

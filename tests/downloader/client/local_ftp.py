@@ -108,16 +108,19 @@ class FtpServer:
 
 class VsftpdServer(FtpServer):
     """vsftpd in the foreground with its own configuration, serving `root`
-    to its anonymous account, each transfer at most `max_rate` bytes a
-    second when that is set. The system service is never involved."""
+    to its anonymous account. The system service is never involved."""
     kind = "vsftpd"
 
-    def __init__(self, root: Path, log_path: Path, work: Path, max_rate=0):
+    def __init__(self, root: Path, log_path: Path, work: Path, rate=None, tls=False):
+        """rate: bytes per second for each transfer; tls: logins without
+        TLS are refused (a throw-away certificate is made for it)."""
         self.root = Path(root)
-        self.max_rate = max_rate
+        self.work = work
         self.config = work / "vsftpd.conf"
         self.empty = work / "vsftpd-empty"
         self.xfer_log = work / "vsftpd.log"
+        self.rate = rate
+        self.tls = tls
         super().__init__([str(VSFTPD), str(self.config)], log_path, VSFTPD_USER)
 
     def share(self):
@@ -142,8 +145,18 @@ class VsftpdServer(FtpServer):
             "xferlog_enable": "YES", "xferlog_std_format": "NO", "vsftpd_log_file": self.xfer_log,
             "dirmessage_enable": "NO", "use_localtime": "NO", "force_dot_files": "YES",
         }
-        if self.max_rate:
-            settings["anon_max_rate"] = self.max_rate
+        if self.rate:
+            settings["anon_max_rate"] = self.rate
+        if self.tls:
+            key = self.work / "key.pem"
+            cert = self.work / "cert.pem"
+            subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes",
+                            "-days", "1", "-subj", "/CN=127.0.0.1", "-keyout", str(key),
+                            "-out", str(cert)], check=True, timeout=60,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            settings.update({"ssl_enable": "YES", "allow_anon_ssl": "YES",
+                             "force_anon_logins_ssl": "YES", "force_anon_data_ssl": "YES",
+                             "rsa_cert_file": cert, "rsa_private_key_file": key})
         return settings
 
     def _wait_for_port(self, deadline):

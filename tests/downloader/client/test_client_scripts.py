@@ -4,59 +4,21 @@ Each test starts its own FTP server on 127.0.0.1 and writes a script of the
 shape fenwarp writes (CR LF lines, quoted arguments with doubled quotes).
 """
 import time
-from pathlib import Path
 
 import pytest
 
 import harness
 import local_ftp
-from conftest import PASSWORD, USER, on_both_servers
+from client_script import (CLIENT, assert_failed, assert_no_secret, local_files, open_line, quote,
+                           run_client)
+from conftest import on_both_servers
 
-CLIENT = harness.BIN_DIR / "WinSCP" / "WinSCP.com"
 SHEETS = "/public_html/submitter/FACUP"
 
 # Byte-exact contents: CR LF lines, a lone LF, non-ASCII and binary bytes.
 ARS = b"ARS\r\n433\r\nGK Jones\r\n\xc3\xa9t\xc3\xa9\r\n"
 CHE = b"CHE\nbin\x00\x01\xff\r\n"
 ROSTER = b"Name Age Nat\r\n---- --- ---\r\nJones 23 eng\r\n"
-
-
-def quote(text):
-    return '"' + text.replace('"', '""') + '"'
-
-
-def open_line(port, password=PASSWORD, user=USER):
-    return "open ftp://%s@127.0.0.1:%d/ -password=%s" % (user, port, quote(password))
-
-
-def run_client(tmp_path, lines, line_end="\r\n", env=None):
-    """Writes the script, runs the client, gives (result, log text)."""
-    script = tmp_path / "job.txt"
-    log = tmp_path / "job.log"
-    script.write_bytes("".join(line + line_end for line in lines).encode("utf-8"))
-    result = harness.run(CLIENT, ["/ini=nul", "/log=%s" % log, "/script=%s" % script],
-                         cwd=tmp_path, env=env, timeout=60)
-    log_text = log.read_bytes().decode("utf-8") if log.exists() else ""
-    return result, log_text
-
-
-def assert_no_secret(result, log_text):
-    for stream in (result.stdout, result.stderr, log_text.encode("utf-8")):
-        assert PASSWORD.encode("utf-8") not in stream
-        assert b"S3cr" not in stream
-
-
-def assert_failed(result, *words):
-    """Non-zero exit and one line on standard error naming the problem."""
-    assert result.status != 0
-    assert result.stderr.startswith(b"Error: ")
-    assert result.stderr.count(b"\n") == 1 and result.stderr.endswith(b"\n")
-    for word in words:
-        assert word.encode("utf-8") in result.stderr, result.stderr
-
-
-def local_files(folder):
-    return sorted(p.name for p in Path(folder).iterdir())
 
 
 @pytest.fixture
@@ -70,13 +32,6 @@ def league_server(ftp_root, start_server):
         "public_html/text_files/prem/roster/ars.txt": ROSTER,
     })
     return start_server()
-
-
-@pytest.fixture
-def target(tmp_path):
-    folder = tmp_path / "target"
-    folder.mkdir()
-    return folder
 
 
 @on_both_servers
@@ -173,11 +128,7 @@ FAILURES = [
 
 @on_both_servers
 @pytest.mark.parametrize("name, lines, words", FAILURES, ids=[case[0] for case in FAILURES])
-def test_failures_stop_the_script(request, server_kind, tmp_path, ftp_root, league_server, target,
-                                  name, lines, words):
-    if server_kind == "vsftpd" and name == "missing remote folder":
-        request.applymarker(pytest.mark.xfail(strict=True, reason="vsftpd lists a missing folder "
-                                              "as empty, and the client takes it so"))
+def test_failures_stop_the_script(tmp_path, ftp_root, league_server, target, name, lines, words):
     port = str(league_server.port)
     # On vsftpd, which takes any password from its anonymous account, the
     # wrong password's case is a login with an account it does not know.
@@ -278,11 +229,13 @@ def test_stalled_server_fails_within_the_time_out(tmp_path, ftp_root, start_serv
     assert local_files(target) == []
 
 
-def test_server_without_mlsd_skips_folders(tmp_path, ftp_root, start_server, target):
+@on_both_servers
+def test_server_without_mlsd_skips_folders(tmp_path, ftp_root, start_server, target, server_kind):
     harness.write_files(ftp_root, {"pub/a_sht.txt": b"a", "pub/dir.txt/x": b"x"})
-    server = start_server("--no-mlsd")
+    # vsftpd has no MLSD of its own.
+    server = start_server(*(["--no-mlsd"] if server_kind == "pyftpdlib" else []))
     result, log = run_client(tmp_path, [
-        "option batch abort", "option failonnomatch off", open_line(server.port),
+        "option batch abort", "option failonnomatch off", open_line(server.port, user=server.user),
         "lcd " + quote(str(target)), 'get "/pub/*.txt"', "exit"])
     assert result.status == 0, result.stderr
     assert local_files(target) == ["a_sht.txt"]

@@ -53,7 +53,7 @@ pytestmark = [pytest.mark.skipif(bool(missing_programs()), reason="fenwarp is no
 def slow_server(ftp_root, start_server):
     harness.write_files(ftp_root, {SHEETS_DIR + "/" + name: data for name, data in SHEETS.items()})
     harness.write_files(ftp_root, {ARCHIVE_DIR + "/earlier_sht.txt": b"last round"})
-    return start_server(throttle=RATE)
+    return start_server(rate=RATE)
 
 
 def signal_handling(ignored):

@@ -160,16 +160,14 @@ FAILED_ROADS = [
     # name, how to break the road, failed jobs
     ("wrong password", "password", 2),
     ("missing remote folder", "folder", 1),
+    # The server has the folder, the sheets template another letter case.
+    ("sheets folder in other letter case", "case", 1),
     ("server not running", "server", 2),
 ]
 
 
 @pytest.mark.parametrize("name, fault, failed", FAILED_ROADS, ids=[r[0] for r in FAILED_ROADS])
-def test_failed_road_reports_jobs(request, server_kind, tmp_path, ftp_root, league_ftp, name,
-                                  fault, failed):
-    if server_kind == "vsftpd" and fault == "folder":
-        request.applymarker(pytest.mark.xfail(strict=True, reason="vsftpd lists a missing folder "
-                                              "as empty, and the client takes it so"))
+def test_failed_road_reports_jobs(tmp_path, ftp_root, league_ftp, name, fault, failed):
     port, password, user = league_ftp.port, PASSWORD, league_ftp.user
     with local_ftp.refused_port() as refused:
         if fault == "password":
@@ -180,6 +178,8 @@ def test_failed_road_reports_jobs(request, server_kind, tmp_path, ftp_root, leag
                 user = "not" + user
         elif fault == "folder":
             shutil.rmtree(ftp_root / SHEETS_DIR)
+        elif fault == "case":
+            (ftp_root / SHEETS_DIR).rename(ftp_root / SHEETS_DIR.replace("FACUP", "FACup"))
         elif fault == "server":
             league_ftp.stop()
             port = refused
@@ -192,7 +192,8 @@ def test_failed_road_reports_jobs(request, server_kind, tmp_path, ftp_root, leag
     assert err.endswith("Finished with %d failed job(s).\n" % failed)
     assert list((facup / "_runtime" / "scripts").iterdir()) == []
     assert_secret_kept(facup, result)
-    if fault == "folder":
+    if fault in ("folder", "case"):
+        assert "No file matches" not in result.stdout.decode()
         for name in ROSTERS:
             assert (facup / name).read_bytes() == ROSTERS[name]
 

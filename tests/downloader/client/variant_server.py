@@ -1,13 +1,19 @@
 """pyftpdlib on 127.0.0.1 with one fault, for cases the stock server cannot show.
 
 Usage: variant_server.py ROOT USER PASSWORD [--no-mlsd] [--broken NAME]
-       [--stall NAME] [--arrive NAME] [--throttle BYTES]
+       [--stall NAME] [--arrive NAME] [--rate BYTES] [--nlst-450]
+       [--unlistable NAME] [--stall-list] [--tls-required]
   --no-mlsd      the server does not know MLSD, only NLST
   --broken NAME  sending the file NAME fails part-way (426)
   --stall NAME   sending the file NAME stalls for 30 seconds
   --arrive NAME  sending the file NAME makes late_sht.txt appear beside it
-  --throttle BYTES  every file is sent at about BYTES a second, so a big one
-                 is still on its way when a test interrupts the download
+  --rate BYTES   files are sent at BYTES per second
+  --nlst-450     NLST of a missing folder is answered 450, as ProFTPD does
+  --unlistable NAME  the folder NAME cannot be read: MLSD is answered 550
+                 and NLST 450, as ProFTPD does
+  --stall-list   every listing stalls for 30 seconds (each one logged)
+  --tls-required a login without TLS is refused (530), as on a server that
+                 requires it
 """
 import argparse
 import logging
@@ -28,7 +34,11 @@ args.add_argument("--no-mlsd", action="store_true")
 args.add_argument("--broken")
 args.add_argument("--stall")
 args.add_argument("--arrive")
-args.add_argument("--throttle", type=int, default=0)
+args.add_argument("--rate", type=int)
+args.add_argument("--nlst-450", action="store_true")
+args.add_argument("--unlistable")
+args.add_argument("--stall-list", action="store_true")
+args.add_argument("--tls-required", action="store_true")
 opts = args.parse_args()
 
 
@@ -71,21 +81,50 @@ class FaultyFS(AbstractedFS):
         return real
 
 
+class Throttled(ThrottledDTPHandler):
+    write_limit = opts.rate or 0
+
+
+def stall_listing(command):
+    sys.stderr.write(">>> stalled %s <<<\n" % command)
+    sys.stderr.flush()
+    time.sleep(30)
+
+
 class Handler(FTPHandler):
     abstracted_fs = FaultyFS
     use_sendfile = False
+    if opts.rate:
+        dtp_handler = Throttled
     proto_cmds = dict(FTPHandler.proto_cmds)
     if opts.no_mlsd:
         del proto_cmds["MLSD"]
         del proto_cmds["MLST"]
 
+    def unlistable(self, path):
+        return opts.unlistable is not None and os.path.basename(path) == opts.unlistable
 
-class ThrottledData(ThrottledDTPHandler):
-    write_limit = opts.throttle
+    def ftp_USER(self, line):
+        if opts.tls_required:
+            self.respond("530 SSL/TLS required on the control channel.")
+            return
+        return super().ftp_USER(line)
 
+    def ftp_MLSD(self, path):
+        if opts.stall_list:
+            stall_listing("MLSD")
+        if self.unlistable(path):
+            self.respond("550 Permission denied.")
+            return
+        return super().ftp_MLSD(path)
 
-if opts.throttle > 0:
-    Handler.dtp_handler = ThrottledData
+    def ftp_NLST(self, path):
+        if opts.stall_list:
+            stall_listing("NLST")
+        if self.unlistable(path) or (opts.nlst_450 and not self.fs.lexists(path)):
+            self.respond("450 No files found.")
+            return
+        return super().ftp_NLST(path)
 
 
 authorizer = DummyAuthorizer()
