@@ -68,26 +68,43 @@ std::uint32_t runJob(const Job& job, const Config& config, const fs::path& exeDi
     const std::string stem = jobStem(localTimeNow(), job.name);
     ensureDir(scriptsDir);
     const fs::path script = scriptsDir / (stem + ".txt");
-    if (!writePrivateFile(script, scriptText(job, config))) {
+    const fs::path log = logsDir / (stem + ".log");
+    const std::string text = scriptText(job, config);
+
+    // From here until the script is deleted, an interrupt is only recorded
+    // (or, on Windows, deletes the script itself).
+    guardInterrupts(script);
+    ClientRun run;
+    const bool written = writePrivateFile(script, text);
+    if (written) {
+        try {
+            std::cout << "Running job: " << job.name << "\n";
+            std::cout << "Source count: " << job.sources.size() << "\n";
+            if (!job.sources.empty()) {
+                std::cout << "First source: " << job.sources.front() << "\n";
+            }
+            if (job.archive) {
+                std::cout << "Archive: " << job.archiveDir << "\n";
+            }
+            // The client writes into the same console: our lines must come first.
+            std::cout.flush();
+            std::cerr.flush();
+            std::fflush(nullptr);
+
+            run = runClient(client, log, script, exeDir);
+        } catch (...) {
+            deleteScript(script);
+            releaseInterrupts();
+            throw;
+        }
+        deleteScript(script);
+    }
+    if (const int number = releaseInterrupts()) {
+        throw RunInterrupted{number};
+    }
+    if (!written) {
         throw std::runtime_error("Failed to write script file: " + pathToUtf8(script));
     }
-    const fs::path log = logsDir / (stem + ".log");
-
-    std::cout << "Running job: " << job.name << "\n";
-    std::cout << "Source count: " << job.sources.size() << "\n";
-    if (!job.sources.empty()) {
-        std::cout << "First source: " << job.sources.front() << "\n";
-    }
-    if (job.archive) {
-        std::cout << "Archive: " << job.archiveDir << "\n";
-    }
-    // The client writes into the same console: our lines must come first.
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-
-    const ClientRun run = runClient(client, log, script, exeDir);
-    deleteScript(script);
     if (!run.started) {
         throw std::runtime_error("Failed to start WinSCP.com. Win32 error: " +
                                  std::to_string(run.error));

@@ -2,6 +2,7 @@
 #include "platform.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -70,7 +72,77 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The signals that end a run while a job's script exists, their handling
+// from before guardInterrupts, and what came meanwhile.
+constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::size_t kInterruptCount = sizeof kInterrupts / sizeof kInterrupts[0];
+struct sigaction savedActions[kInterruptCount];
+bool guarded = false;
+
+// Shared with the handler: the first signal caught, and the running client
+// (0 while there is none).
+static_assert(sizeof(pid_t) <= sizeof(std::sig_atomic_t), "a pid fits the handler's slot");
+volatile std::sig_atomic_t caughtSignal = 0;
+volatile std::sig_atomic_t clientPid = 0;
+
+// Async-signal-safe: records the signal and passes it on with kill().
+void onInterrupt(int number) {
+    const int savedErrno = errno;
+    if (caughtSignal == 0) {
+        caughtSignal = number;
+    }
+    const pid_t client = static_cast<pid_t>(clientPid);
+    if (client > 0) {
+        ::kill(client, number);
+    }
+    errno = savedErrno;
+}
+
+bool ignoredBefore(const struct sigaction& action) {
+    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+}
+
+sigset_t interruptSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int number : kInterrupts) {
+        sigaddset(&set, number);
+    }
+    return set;
+}
+
 }  // namespace
+
+void guardInterrupts(const fs::path& /*script*/) {
+    // The script is deleted by the caller on every way out, so only the
+    // signals need catching here.
+    caughtSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    action.sa_mask = interruptSet();
+    // Interrupted writes and waits go on; the waiting code sees the record.
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < kInterruptCount; ++i) {
+        ::sigaction(kInterrupts[i], nullptr, &savedActions[i]);
+        // A signal ignored from the start (as under nohup) stays ignored.
+        if (!ignoredBefore(savedActions[i])) {
+            ::sigaction(kInterrupts[i], &action, nullptr);
+        }
+    }
+    guarded = true;
+}
+
+int releaseInterrupts() {
+    if (guarded) {
+        for (std::size_t i = 0; i < kInterruptCount; ++i) {
+            ::sigaction(kInterrupts[i], &savedActions[i], nullptr);
+        }
+        guarded = false;
+    }
+    const int number = caughtSignal;
+    caughtSignal = 0;
+    return number;
+}
 
 bool writePrivateFile(const fs::path& path, const std::string& bytes) {
     // Replace an old file rather than truncate it: its permissions may be
@@ -114,22 +186,43 @@ ClientRun runClient(const fs::path& client, const fs::path& logPath, const fs::p
     argv.push_back(nullptr);
     const std::string dir = workDir.string();
 
+    // The interrupts are held back until the client is recorded, so each
+    // one reaches it; and once one has come no client is started at all.
+    const sigset_t interrupts = interruptSet();
+    sigset_t previousMask;
+    ::sigprocmask(SIG_BLOCK, &interrupts, &previousMask);
+    if (caughtSignal != 0) {
+        ::sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+        run.error = EINTR;
+        return run;
+    }
+
     // The child reports a failed chdir or execve through this pipe; a
     // successful execve closes it unseen.
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) {
         run.error = static_cast<unsigned long>(errno);
+        ::sigprocmask(SIG_SETMASK, &previousMask, nullptr);
         return run;
     }
 
     pid_t pid = ::fork();
     if (pid < 0) {
         run.error = static_cast<unsigned long>(errno);
+        ::sigprocmask(SIG_SETMASK, &previousMask, nullptr);
         ::close(report[0]);
         ::close(report[1]);
         return run;
     }
     if (pid == 0) {
+        // The client starts with this program's own signal handling: what
+        // was ignored stays ignored, the rest takes its default action.
+        if (guarded) {
+            for (std::size_t i = 0; i < kInterruptCount; ++i) {
+                ::sigaction(kInterrupts[i], &savedActions[i], nullptr);
+            }
+        }
+        ::sigprocmask(SIG_SETMASK, &previousMask, nullptr);
         ::close(report[0]);
         int failure = 0;
         if (::chdir(dir.c_str()) != 0) {
@@ -144,6 +237,9 @@ ClientRun runClient(const fs::path& client, const fs::path& logPath, const fs::p
         ::_exit(127);
     }
 
+    clientPid = pid;
+    ::sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+
     ::close(report[1]);
     int failure = 0;
     ssize_t got;
@@ -151,6 +247,14 @@ ClientRun runClient(const fs::path& client, const fs::path& logPath, const fs::p
         got = ::read(report[0], &failure, sizeof failure);
     } while (got < 0 && errno == EINTR);
     ::close(report[0]);
+
+    // Wait for the end without reaping: until the client is no longer
+    // recorded its pid cannot pass to another process.
+    siginfo_t ended{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) != 0 &&
+           errno == EINTR) {
+    }
+    clientPid = 0;
 
     int status = 0;
     pid_t waited;

@@ -66,7 +66,40 @@ std::tm localTimeNow() {
     return local;
 }
 
-bool writePrivateFile(const fs::path& path, const std::string& bytes) {
+namespace {
+
+// The running job's script, shared with the console control handler, which
+// runs on a thread of its own. The lock also covers the writing of a
+// script, so the handler never misses one that is being written.
+SRWLOCK scriptLock = SRWLOCK_INIT;
+std::wstring guardedScript;  // empty while no job guards one
+bool interrupted = false;
+
+// Tries for up to two seconds: the client, which got the same event, may
+// hold the script open for a moment while it ends.
+void deleteGuardedScript() {
+    for (int tries = 0; tries < 20; ++tries) {
+        if (DeleteFileW(guardedScript.c_str()) || GetLastError() != ERROR_SHARING_VIOLATION) {
+            return;
+        }
+        Sleep(100);
+    }
+}
+
+BOOL WINAPI onConsoleEvent(DWORD event) {
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT || event == CTRL_CLOSE_EVENT) {
+        AcquireSRWLockExclusive(&scriptLock);
+        interrupted = true;
+        if (!guardedScript.empty()) {
+            deleteGuardedScript();
+        }
+        ReleaseSRWLockExclusive(&scriptLock);
+    }
+    // The event's default handling then ends the program.
+    return FALSE;
+}
+
+bool writeFileBytes(const fs::path& path, const std::string& bytes) {
     // Binary mode: the script's CR LF line ends are already in the bytes.
     // The folder's own access rules apply to the new file.
     std::FILE* file = _wfopen(path.c_str(), L"wb");
@@ -84,6 +117,31 @@ bool writePrivateFile(const fs::path& path, const std::string& bytes) {
         _wremove(path.c_str());
     }
     return ok;
+}
+
+}  // namespace
+
+bool writePrivateFile(const fs::path& path, const std::string& bytes) {
+    // Once the program is being ended by a console event, nothing more is written.
+    AcquireSRWLockExclusive(&scriptLock);
+    const bool ok = !interrupted && writeFileBytes(path, bytes);
+    ReleaseSRWLockExclusive(&scriptLock);
+    return ok;
+}
+
+void guardInterrupts(const fs::path& script) {
+    static const bool installed = SetConsoleCtrlHandler(onConsoleEvent, TRUE) != 0;
+    (void)installed;
+    AcquireSRWLockExclusive(&scriptLock);
+    guardedScript = script.wstring();
+    ReleaseSRWLockExclusive(&scriptLock);
+}
+
+int releaseInterrupts() {
+    AcquireSRWLockExclusive(&scriptLock);
+    guardedScript.clear();
+    ReleaseSRWLockExclusive(&scriptLock);
+    return 0;
 }
 
 ClientRun runClient(const fs::path& client, const fs::path& logPath, const fs::path& scriptPath,

@@ -42,6 +42,20 @@ struct ClientRun {
     std::uint32_t exitCode = 1;
 };
 
+// An interrupt must never leave a job's script, which holds the password,
+// behind. guardInterrupts is called before the script is written and
+// releaseInterrupts once it is deleted.
+// POSIX: meanwhile SIGINT, SIGTERM and SIGHUP (each unless it was ignored)
+// no longer end the program: they are recorded and passed on to a running
+// client, and runClient starts no client once one has come. The caller
+// deletes the script and ends with 128 + the signal that releaseInterrupts
+// gives; afterwards the signals have their earlier handling again.
+// Windows: Ctrl-C, Ctrl-Break and closing the console window delete the
+// script at once, and the program then ends as such an event ends it;
+// releaseInterrupts gives 0.
+void guardInterrupts(const std::filesystem::path& script);
+int releaseInterrupts();
+
 // Starts the console FTP client with the log and script paths, in `workDir`,
 // sharing this console, and waits for it to end without a time-out.
 ClientRun runClient(const std::filesystem::path& client, const std::filesystem::path& logPath,

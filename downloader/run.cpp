@@ -55,6 +55,8 @@ int startAndRun(int argc, const char* const argv[]) {
 int runFenwarp(int argc, const char* const argv[]) {
     try {
         return startAndRun(argc, argv);
+    } catch (const RunInterrupted& interrupted) {
+        return 128 + interrupted.signal;
     } catch (const std::exception& error) {
         std::cerr << "Fatal error: " << error.what() << "\n";
     } catch (...) {

@@ -7,6 +7,7 @@
 #include "remote_listing.h"
 #include "remote_path.h"
 #include "server_reply.h"
+#include "stop_signal.h"
 
 namespace {
 
@@ -110,6 +111,11 @@ CURLcode FtpSession::perform() {
     bool done = false;
     int idleRounds = 0;
     while (!done) {
+        // A stop signal abandons the request before anything more is sent or written.
+        if (stopSignal() != 0) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
         int running = 0;
         if (curl_multi_perform(multi_, &running) != CURLM_OK) break;
         int left = 0;

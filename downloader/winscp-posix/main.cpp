@@ -10,6 +10,7 @@
 #include "run_log.h"
 #include "script_reader.h"
 #include "script_runner.h"
+#include "stop_signal.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ FtpTimeouts timeoutsFromEnvironment() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    catchStopSignals();
     ClientArgs args;
     std::string error;
     if (!parseClientArgs(argc, argv, args, error)) return fail(error);
@@ -51,7 +53,15 @@ int main(int argc, char** argv) {
         return fail(error);
     }
     ScriptRunner runner(log, std::cout, timeoutsFromEnvironment());
-    if (!runner.run(lines, error)) return fail(error);
+    const bool ran = runner.run(lines, error);
+    if (const int number = stopSignal()) {
+        // The request under way, if any, failed on it and no later one was
+        // sent: no partial file is left and nothing more was archived.
+        log.line("Interrupted by signal " + std::to_string(number));
+        std::cout.flush();
+        return 128 + number;
+    }
+    if (!ran) return fail(error);
     std::cout.flush();
     return 0;
 }

@@ -10,8 +10,10 @@
 //   mode   the script's permission bits in octal (POSIX only)
 //   script a byte copy of the script
 // Then it writes "log of JOB" into its log, prints "client ran JOB" and ends
-// with the code in RECORD/JOB.code (0 without one; "signal" makes it kill
-// itself on POSIX). With RECORD/JOB.pin it puts a non-empty folder where the
+// with the code in RECORD/JOB.code (0 without one; on POSIX "signal" makes it
+// kill itself, "parent N" sends signal N to fenwarp and waits to be ended by
+// it, and "outlast N" does the same with N ignored, then records "finished"
+// and ends with 0). With RECORD/JOB.pin it puts a non-empty folder where the
 // script was, so fenwarp cannot delete it.
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +30,7 @@
 #else
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -165,6 +168,20 @@ int run(const std::vector<Native>& args) {
 #ifndef _WIN32
     if (code == "signal") {
         std::raise(SIGKILL);
+    }
+    const bool outlast = code.rfind("outlast ", 0) == 0;
+    if (outlast || code.rfind("parent ", 0) == 0) {
+        const int number = std::stoi(code.substr(code.find(' ') + 1));
+        if (outlast) {
+            std::signal(number, SIG_IGN);
+        }
+        ::kill(::getppid(), number);
+        // Ended here by the signal fenwarp passes on; else, after a while, on its own.
+        for (int i = 0; i < (outlast ? 5 : 100); ++i) {
+            ::usleep(100 * 1000);
+        }
+        writeFile(dir / "finished", "");
+        return 0;
     }
 #endif
     if (code.empty()) {

@@ -122,6 +122,71 @@ TEST_F(ClientStart, MissingClientOrFolderIsAStartFailure) {
     EXPECT_EQ(run.error, static_cast<unsigned long>(ENOENT));
 }
 
+// Signals while a job's script exists: recorded, passed on to the client,
+// and given back once the job is over; afterwards the old handling is back.
+class Interrupts : public ClientStart {
+protected:
+    void TearDown() override {
+        releaseInterrupts();
+        for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+            std::signal(number, SIG_DFL);
+        }
+    }
+
+    static bool handledAsBefore(int number, void (*before)(int)) {
+        struct sigaction now {};
+        sigaction(number, nullptr, &now);
+        return now.sa_handler == before;
+    }
+};
+
+TEST_F(Interrupts, SignalBeforeTheStartStartsNoClient) {
+    // The window between writing the script and starting the client.
+    installRecordingClient("exit 0");
+    guardInterrupts(script);
+    ASSERT_EQ(raise(SIGTERM), 0);
+    const ClientRun run = start();
+    EXPECT_FALSE(run.started);
+    EXPECT_FALSE(fs::exists(record / "args"));
+    EXPECT_EQ(releaseInterrupts(), SIGTERM);
+    EXPECT_TRUE(handledAsBefore(SIGTERM, SIG_DFL));
+}
+
+TEST_F(Interrupts, SignalWhileTheClientRunsIsPassedOn) {
+    // The client signals this process, which passes the signal back to it;
+    // without that it would sleep and end with 0.
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+        installRecordingClient("kill -" + std::to_string(number) + " $PPID\nexec sleep 5");
+        guardInterrupts(script);
+        const ClientRun run = start();
+        EXPECT_TRUE(run.started) << number;
+        EXPECT_EQ(run.exitCode, 128u + static_cast<std::uint32_t>(number)) << number;
+        EXPECT_EQ(releaseInterrupts(), number);
+        EXPECT_TRUE(handledAsBefore(number, SIG_DFL)) << number;
+    }
+}
+
+TEST_F(Interrupts, SignalAfterTheClientEndedIsGivenBack) {
+    installRecordingClient("exit 3");
+    guardInterrupts(script);
+    const ClientRun run = start();
+    ASSERT_EQ(raise(SIGINT), 0);
+    EXPECT_EQ(run.exitCode, 3u);
+    EXPECT_EQ(releaseInterrupts(), SIGINT);
+    EXPECT_EQ(releaseInterrupts(), 0) << "each signal is given back once";
+}
+
+TEST_F(Interrupts, IgnoredSignalStaysIgnoredForUsAndTheClient) {
+    // As under nohup: a hang-up ends neither this program nor the client.
+    std::signal(SIGHUP, SIG_IGN);
+    installRecordingClient("kill -HUP $$ $PPID\nexit 7");
+    guardInterrupts(script);
+    const ClientRun run = start();
+    EXPECT_EQ(run.exitCode, 7u);
+    EXPECT_EQ(releaseInterrupts(), 0);
+    EXPECT_TRUE(handledAsBefore(SIGHUP, SIG_IGN));
+}
+
 class PrivateFile : public ::testing::Test {
 protected:
     TempFolder root;

@@ -195,6 +195,34 @@ def test_both_jobs_fail(tmp_path, sheets_code, shown):
     assert_no_scripts_left(site)
 
 
+INTERRUPTS = [
+    # name, what the rosters client does, signal, whether it ends on its own
+    ("client_ends_on_the_signal", "parent 15", 15, False),
+    ("client_ends_on_the_signal_hup", "parent 1", 1, False),
+    ("client_finishes_first", "outlast 2", 2, True),
+]
+
+
+@posix_only("POSIX signals")
+@pytest.mark.parametrize("name, code, number, finishes", INTERRUPTS,
+                         ids=[c[0] for c in INTERRUPTS])
+def test_interrupt_while_a_client_runs(tmp_path, name, code, number, finishes):
+    # The client signals fenwarp; fenwarp passes the signal on, waits for the
+    # client, deletes the script and ends: the sheets job never runs.
+    site = Site(tmp_path)
+    site.write({"prematch.ini": FTP_INI, "rosters.txt": CLUBS})
+    site.install_client()
+    site.client_code("rosters", code)
+    result = site.run()
+    assert result.status == 128 + number
+    assert (site.record / "rosters" / "finished").exists() == finishes
+    assert not (site.record / "sheets").exists()
+    assert_no_scripts_left(site)
+    assert result.stdout == harness.console(
+        site.banner() + site.header() + rosters_progress() + "client ran rosters\n")
+    assert result.stderr == b""
+
+
 @pytest.mark.parametrize("code", [0, 3])
 def test_script_that_cannot_be_deleted_is_reported(tmp_path, code):
     site = Site(tmp_path)
