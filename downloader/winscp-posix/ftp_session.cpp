@@ -280,6 +280,11 @@ bool FtpSession::listFiles(const std::string& remoteDir, std::vector<std::string
         error = describe(result);
         return false;
     }
+    if (nlstNamesFolderItself(listing, remoteDir)) {
+        error =
+            "the server listed the folder itself, not what it holds (no permission to read it?)";
+        return false;
+    }
     names = namesFromNlst(listing);
     exact = false;
     // Servers answer NLST of a missing folder with an empty list, or with a

@@ -56,3 +56,17 @@ std::vector<std::string> namesFromNlst(const std::string& listing) {
     }
     return names;
 }
+
+bool nlstNamesFolderItself(const std::string& listing, const std::string& folder) {
+    const auto trimSlashes = [](std::string path) {
+        while (!path.empty() && path.back() == '/') path.pop_back();
+        const auto first = path.find_first_not_of('/');
+        return first == std::string::npos ? std::string() : path.substr(first);
+    };
+    const std::string self = trimSlashes(folder);
+    if (self.empty()) return false;
+    for (const std::string& line : listingLines(listing)) {
+        if (line.find('/') != std::string::npos && trimSlashes(line) == self) return true;
+    }
+    return false;
+}

@@ -34,4 +34,27 @@ TEST(NlstTest, CutsPathsAndDropsDots) {
               (Names{"a.txt", "b.txt", "c.txt", "d e.txt"}));
 }
 
+// vsftpd lists a folder it may not read as the folder's own path.
+TEST(NlstTest, TellsAListingOfTheFolderItself) {
+    const struct {
+        const char* listing;
+        const char* folder;
+        bool itself;
+    } cases[] = {
+        {"/pub/FACUP\r\n", "/pub/FACUP", true},
+        {"/pub/FACUP/\r\n", "/pub/FACUP/", true},
+        {"pub/FACUP\r\n", "/pub/FACUP", true},
+        {"/pub/FACUP/a.txt\r\n/pub/FACUP/arch\r\n", "/pub/FACUP", false},
+        {"", "/pub/FACUP", false},
+        // Bare names never count: a folder may hold one of its own name.
+        {"FACUP\r\n", "FACUP", false},
+        {"/pub/FACUP\r\n", "/pub/FACUP/FACUP", false},
+        {"/\r\n", "/", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nlstNamesFolderItself(c.listing, c.folder), c.itself)
+            << c.listing << " of " << c.folder;
+    }
+}
+
 }  // namespace

@@ -144,3 +144,18 @@ def test_sheet_the_server_may_not_read_fails_the_job(tmp_path, ftp_root, start_s
     assert "Skipped" not in log
     assert local_files(target) == ["a_sht.txt"]
     assert local_files(ftp_root / "pub" / "FACUP" / "arch") == ["keep"]
+
+
+@pytest.mark.parametrize("server_kind", ["vsftpd"])
+def test_folder_the_server_may_enter_but_not_read_fails_the_job(tmp_path, ftp_root, start_server,
+                                                                target, server_kind):
+    # vsftpd lists such a folder as though it were a file: its own path.
+    harness.write_files(ftp_root, {"pub/FACUP/a_sht.txt": SHEET, "pub/FACUP/arch/keep": b""})
+    server = start_server()
+    (ftp_root / "pub" / "FACUP").chmod(0o333)
+    result, log = run_client(tmp_path, sheets_script(server, target))
+    assert_failed(result, "get", "Cannot list remote folder /pub/FACUP: the server listed the "
+                  "folder itself, not what it holds (no permission to read it?)")
+    assert "No file matches" not in log and "mv " not in log
+    assert local_files(target) == []
+    assert_no_secret(result, log)
