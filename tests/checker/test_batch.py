@@ -296,9 +296,20 @@ def league_off_tmp():
     shutil.rmtree(base)
 
 
+@pytest.fixture
+def marlisk_off_tmp():
+    """A copy of the program outside /tmp, which the mount would hide when
+    the build lives there."""
+    base = tempfile.mkdtemp(dir="/dev/shm")
+    program = os.path.join(base, "marlisk")
+    shutil.copy2(harness.program("marlisk"), program)
+    yield program
+    shutil.rmtree(base)
+
+
 @FULL_TMP
-def test_a_full_temp_folder_never_reads_as_correct(league_off_tmp):
-    result = harness.run("unshare", ["-m", "sh", "-c", TMP_FULL, "sh", harness.program("marlisk")],
+def test_a_full_temp_folder_never_reads_as_correct(league_off_tmp, marlisk_off_tmp):
+    result = harness.run("unshare", ["-m", "sh", "-c", TMP_FULL, "sh", marlisk_off_tmp],
                          cwd=league_off_tmp)
     assert (result.stdout, result.stderr, result.status) == (DONE, b"", 0)
     lines = HEAD + ["7", "Cup MISSING SHEETS:", "TOT", RESULTS]
@@ -309,14 +320,14 @@ def test_a_full_temp_folder_never_reads_as_correct(league_off_tmp):
 
 
 @FULL_TMP
-def test_a_full_disk_keeps_the_earlier_summary(tmp_path):
+def test_a_full_disk_keeps_the_earlier_summary(tmp_path, marlisk_off_tmp):
     folder = tmp_path / "Cup"
     shutil.copytree(EXAMPLE, folder)
     assert harness.run(harness.program("marlisk"), cwd=folder).status == 0
     earlier = (folder / "1errors.txt").read_bytes()
     listing, after = tmp_path / "listing", tmp_path / "after"
     result = harness.run("unshare", ["-m", "sh", "-c", LEAGUE_ON_FULL_TMP, "sh", listing, after,
-                                     harness.program("marlisk")], cwd=folder)
+                                     marlisk_off_tmp], cwd=folder)
     assert (result.stdout, result.stderr, result.status) == (CANT_WRITE, b"", 1)
     assert after.read_bytes() == earlier
     assert listing.read_text().split() == sorted(os.listdir(folder))
