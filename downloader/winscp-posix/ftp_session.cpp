@@ -297,6 +297,17 @@ bool FtpSession::listFiles(const std::string& remoteDir, std::vector<std::string
     return true;
 }
 
+CURLcode FtpSession::runCommands(curl_slist* commands) {
+    resetRequest();
+    curl_easy_setopt(easy_, CURLOPT_URL, (base_ + "/").c_str());
+    curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(easy_, CURLOPT_QUOTE, commands);
+    const CURLcode result = perform();
+    curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(commands);
+    return result;
+}
+
 bool FtpSession::isFolder(const std::string& remotePath, bool& folder, std::string& error) {
     folder = false;
     // These paths go into raw FTP commands: a line break would start another.
@@ -312,13 +323,7 @@ bool FtpSession::isFolder(const std::string& remotePath, bool& folder, std::stri
         *entry != '\0' && !hasControlChar(entry)) {
         commands = curl_slist_append(commands, (std::string("CWD ") + entry).c_str());
     }
-    resetRequest();
-    curl_easy_setopt(easy_, CURLOPT_URL, (base_ + "/").c_str());
-    curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(easy_, CURLOPT_QUOTE, commands);
-    const CURLcode result = perform();
-    curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
-    curl_slist_free_all(commands);
+    const CURLcode result = runCommands(commands);
     if (result == CURLE_OK) {
         folder = true;
         return true;
@@ -338,13 +343,7 @@ bool FtpSession::rename(const std::string& from, const std::string& to, std::str
     curl_slist* commands = nullptr;
     commands = curl_slist_append(commands, ("RNFR " + from).c_str());
     commands = curl_slist_append(commands, ("RNTO " + to).c_str());
-    resetRequest();
-    curl_easy_setopt(easy_, CURLOPT_URL, (base_ + "/").c_str());
-    curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(easy_, CURLOPT_QUOTE, commands);
-    const CURLcode result = perform();
-    curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
-    curl_slist_free_all(commands);
+    const CURLcode result = runCommands(commands);
     if (result != CURLE_OK) {
         error = describe(result);
         return false;

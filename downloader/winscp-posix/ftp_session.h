@@ -58,6 +58,8 @@ public:
 
 private:
     CURLcode perform();
+    // Sends raw commands on the control connection, then frees them.
+    CURLcode runCommands(curl_slist* commands);
     bool watchesSocket() const;
     std::string describe(CURLcode code) const;
     std::string serverSaid(long reply) const;

@@ -8,10 +8,22 @@ import time
 from contextlib import contextmanager
 from pathlib import Path
 
+import pytest
+
 import harness
 from conftest import PASSWORD, USER
 
 CLIENT = harness.BIN_DIR / "WinSCP" / "WinSCP.com"
+
+
+def _missing_road_programs():
+    wanted = [harness.program("fenwarp"), CLIENT]
+    return [str(p) for p in wanted if not Path(p).is_file()]
+
+
+# Whole-road tests run fenwarp with the client beside it.
+needs_fenwarp = pytest.mark.skipif(bool(_missing_road_programs()), reason="fenwarp is not built "
+                                   "yet: missing %s" % _missing_road_programs())
 
 
 def quote(text):

@@ -17,9 +17,9 @@ from pathlib import Path
 import pytest
 
 import harness
+from client_script import CLIENT, needs_fenwarp
 from conftest import PASSWORD, on_both_servers
 
-CLIENT = harness.BIN_DIR / "WinSCP" / "WinSCP.com"
 SHEETS_DIR = "public_html/submitter/FACUP"
 ARCHIVE_DIR = SHEETS_DIR + "/arch"
 
@@ -39,14 +39,7 @@ END_TIMEOUT = 30
 SIGNALS = {"SIGINT": signal.SIGINT, "SIGTERM": signal.SIGTERM, "SIGHUP": signal.SIGHUP}
 
 
-def missing_programs():
-    wanted = [harness.program("fenwarp"), CLIENT]
-    return [str(p) for p in wanted if not Path(p).is_file()]
-
-
-pytestmark = [pytest.mark.skipif(bool(missing_programs()), reason="fenwarp is not built yet: "
-                                 "missing %s" % missing_programs()),
-              on_both_servers]
+pytestmark = [needs_fenwarp, on_both_servers]
 
 
 @pytest.fixture

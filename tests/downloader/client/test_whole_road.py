@@ -13,10 +13,9 @@ import pytest
 
 import harness
 import local_ftp
-from client_script import when_present
+from client_script import CLIENT, needs_fenwarp, when_present
 from conftest import PASSWORD, on_both_servers
 
-CLIENT = harness.BIN_DIR / "WinSCP" / "WinSCP.com"
 LEAGUE_DAT = harness.SOURCE_DIR / "examples" / "league" / "league.dat"
 
 SHEETS_DIR = "public_html/submitter/FACUP"
@@ -38,14 +37,7 @@ def prematch_ini(port, password=PASSWORD, user=ROAD_USER):
             "[options]\r\ndownload_rosters = yes\r\n" % (port, user, password))
 
 
-def missing_programs():
-    wanted = [harness.program("fenwarp"), CLIENT]
-    return [str(p) for p in wanted if not Path(p).is_file()]
-
-
-pytestmark = [pytest.mark.skipif(bool(missing_programs()), reason="fenwarp is not built yet: "
-                                 "missing %s" % missing_programs()),
-              on_both_servers]
+pytestmark = [needs_fenwarp, on_both_servers]
 
 
 @pytest.fixture
