@@ -62,6 +62,10 @@ FILE* OpenTextFile(const char* path) {
     return file != nullptr ? file : Refuse(fd, errno);
 }
 
+int ReadChar(FILE* file) {
+    return getc_unlocked(file);
+}
+
 long long FileSize(FILE* file) {
     struct stat info {};
     return fstat(fileno(file), &info) == 0 ? static_cast<long long>(info.st_size) : -1;

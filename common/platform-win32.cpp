@@ -34,6 +34,10 @@ FILE* OpenTextFile(const char* path) {
     return file;
 }
 
+int ReadChar(FILE* file) {
+    return _getc_nolock(file);
+}
+
 long long FileSize(FILE* file) {
     struct _stati64 info {};
     return _fstati64(_fileno(file), &info) == 0 ? static_cast<long long>(info.st_size) : -1;

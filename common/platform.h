@@ -13,6 +13,11 @@ int PutEnv(const char* entry);
 // as a file that cannot be opened, and opening a FIFO never waits.
 FILE* OpenTextFile(const char* path);
 
+// getc without the stream's lock (getc_unlocked; the C runtime's
+// _getc_nolock on Windows): marlisk reads on one thread, and taking the lock
+// for every character made reading lines its costliest step.
+int ReadChar(FILE* file);
+
 // Size in bytes of an open file; -1 when it cannot be told.
 long long FileSize(FILE* file);
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "commonutils.h"
+#include "platform.h"
 #include "take_word.h"
 #include "text_file.h"
 
@@ -94,11 +95,11 @@ void CopyCut(char (&target)[N], const char* text) {
 bool ReadHeaderLine(FILE* file, char (&names)[kMaxColumns][kMaxHeaderName + 1]) {
     int count = 0;
     size_t length = 0;
-    int c = std::getc(file);
+    int c = ReadChar(file);
     if (c == EOF) {
         return false;
     }
-    for (; c != EOF && !EndsLine(c, file); c = std::getc(file)) {
+    for (; c != EOF && !EndsLine(c, file); c = ReadChar(file)) {
         if (c == '\0') {
             // A zero character ends the line's text, as it ends a C text.
             count = kMaxColumns;

@@ -1,6 +1,8 @@
 // Byte-order marks and line ends of the text files that marlisk reads.
 #include "text_file.h"
 
+#include "platform.h"
+
 TextStart SkipByteOrderMark(FILE* file) {
     const long start = std::ftell(file);
     const int first = std::getc(file);
@@ -34,7 +36,7 @@ bool EndsLine(int c, FILE* file) {
     if (c != '\r') {
         return false;
     }
-    const int next = std::getc(file);
+    const int next = ReadChar(file);
     if (next != '\n' && next != EOF) {
         std::ungetc(next, file);
     }
@@ -47,13 +49,13 @@ char* ReadTextPiece(char* piece, size_t size, FILE* file) {
     }
     size_t length = 0;
     while (length < size - 1) {
-        const int c = std::getc(file);
+        const int c = ReadChar(file);
         if (c == EOF) {
             break;
         }
         piece[length++] = static_cast<char>(c);
         if (c == '\r') {
-            const int next = std::getc(file);
+            const int next = ReadChar(file);
             if (next == '\n') {
                 if (length < size - 1) {
                     piece[length++] = '\n';
