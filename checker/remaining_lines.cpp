@@ -6,6 +6,7 @@
 #include "platform.h"
 #include "sheet_check.h"
 #include "sheet_size.h"
+#include "text_file.h"
 
 namespace {
 
@@ -33,19 +34,17 @@ bool ReadLine(std::istream& stream, std::string& text) {
     return any;
 }
 
-// A UTF-8 byte-order mark at the start of the sheet is no part of its text.
-void DropByteOrderMark(std::string& text) {
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        text.erase(0, 3);
-    }
-}
-
 }  // namespace
 
 std::vector<SourceLine> ReadRemainingLines(const char* sheetPath, int playerCount) {
     std::vector<SourceLine> lines;
     FILE* file = OpenTextFile(sheetPath);
-    if (file == nullptr) {
+    // A UTF-8 byte-order mark is no part of the first line; a sheet that
+    // cannot be read as text was refused when the check first opened it.
+    if (file == nullptr || SkipByteOrderMark(file) != TextStart::Plain) {
+        if (file != nullptr) {
+            std::fclose(file);
+        }
         return lines;
     }
     // Never more than the bound is held: a sheet that grew past it since the
@@ -63,9 +62,7 @@ std::vector<SourceLine> ReadRemainingLines(const char* sheetPath, int playerCoun
     int lineNumber = 0;
     std::string text;
     while (ReadLine(sheet, text)) {
-        if (++lineNumber == 1) {
-            DropByteOrderMark(text);
-        }
+        ++lineNumber;
         if (state == 4) {
             lines.push_back(SourceLine{lineNumber, text});
             continue;

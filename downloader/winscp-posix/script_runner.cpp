@@ -209,6 +209,13 @@ bool ScriptRunner::downloadOne(const std::string& remotePath, const std::string&
     return true;
 }
 
+bool ScriptRunner::listFolder(const std::string& dir, std::vector<std::string>& names, bool& exact,
+                              std::string& error) {
+    if (session_.listFiles(dir, names, exact, error)) return true;
+    error = "Cannot list remote folder " + (dir.empty() ? "." : dir) + ": " + error;
+    return false;
+}
+
 bool ScriptRunner::doGet(const Words& words, std::string& error) {
     if (words.size() != 2) {
         error = "get takes one remote path";
@@ -239,10 +246,7 @@ bool ScriptRunner::doGet(const Words& words, std::string& error) {
 
     std::vector<std::string> names;
     bool exact = true;
-    if (!session_.listFiles(path.dir, names, exact, error)) {
-        error = "Cannot list remote folder " + (path.dir.empty() ? "." : path.dir) + ": " + error;
-        return false;
-    }
+    if (!listFolder(path.dir, names, exact, error)) return false;
     std::sort(names.begin(), names.end());
     std::set<std::string>& stored = fetched_[source];
     stored.clear();
@@ -311,11 +315,7 @@ bool ScriptRunner::doMv(const Words& words, std::string& error) {
         names.push_back(path.name);
     } else {
         bool exact = true;
-        if (!session_.listFiles(path.dir, names, exact, error)) {
-            error =
-                "Cannot list remote folder " + (path.dir.empty() ? "." : path.dir) + ": " + error;
-            return false;
-        }
+        if (!listFolder(path.dir, names, exact, error)) return false;
         std::sort(names.begin(), names.end());
         names.erase(
             std::remove_if(names.begin(), names.end(),

@@ -32,6 +32,10 @@ private:
                      std::string& error);
     bool needSession(std::string& error) const;
     bool noMatch(const std::string& mask, std::string& error);
+    // The server's file names in dir (see FtpSession::listFiles); a failure
+    // names the folder.
+    bool listFolder(const std::string& dir, std::vector<std::string>& names, bool& exact,
+                    std::string& error);
     bool changedSinceDownload(const std::string& remotePath, bool& changed, std::string& error);
 
     RunLog& log_;
