@@ -221,10 +221,15 @@ def test_entry_that_cannot_be_removed_gives_the_warning_and_the_run_goes_on(tmp_
         assert list((tmp_path / name).iterdir()) == []
 
 
-def warned(folder):
-    """skellit's whole output when only `folder` is refused (code 1)."""
-    return "".join(f"[WARN] Command returned non-zero for: {name} (code 1)\n" if name == folder
+def refused(folders):
+    """skellit's whole output when `folders` are refused (code 1)."""
+    return "".join(f"[WARN] Command returned non-zero for: {name} (code 1)\n" if name in folders
                    else f"[OK] Cleared: {name}\n" for name in FOLDERS) + "\nDone.\n"
+
+
+def warned(folder):
+    """skellit's whole output when only `folder` is refused."""
+    return refused((folder,))
 
 
 def assert_emptied(folder):
@@ -300,12 +305,6 @@ def _nobody():
     except (ImportError, KeyError):
         return None
     return entry.pw_uid, entry.pw_gid
-
-
-def refused(folders):
-    """skellit's whole output when `folders` are refused (code 1)."""
-    return "".join(f"[WARN] Command returned non-zero for: {name} (code 1)\n" if name in folders
-                   else f"[OK] Cleared: {name}\n" for name in FOLDERS) + "\nDone.\n"
 
 
 # The admin stands in the league folder (a/b/c/league, owned by `nobody`)
