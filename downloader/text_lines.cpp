@@ -20,7 +20,8 @@ TextLines::TextLines(const std::filesystem::path& path, const std::string& name)
         throw std::runtime_error("Failed to open " + name + ": " + pathToUtf8(path));
     }
     char start[3];
-    held_.assign(start, static_cast<std::size_t>(in_.rdbuf()->sgetn(start, sizeof start)));
+    const std::streamsize got = in_.rdbuf()->sgetn(start, sizeof start);
+    held_.assign(start, got > 0 ? static_cast<std::size_t>(got) : 0);
     if (held_.compare(0, 2, "\xFF\xFE") == 0 || held_.compare(0, 2, "\xFE\xFF") == 0) {
         throw std::runtime_error("The " + name +
                                  " is in UTF-16; save it as UTF-8: " + pathToUtf8(path));
