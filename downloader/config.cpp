@@ -1,10 +1,9 @@
 #include "config.h"
 
 #include <cctype>
-#include <fstream>
-#include <stdexcept>
 
 #include "paths.h"
+#include "text_lines.h"
 
 namespace fenwarp {
 
@@ -92,14 +91,11 @@ Config loadConfig(const std::filesystem::path& path) {
     if (!fileExists(path)) {
         return config;
     }
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("Failed to open config file: " + pathToUtf8(path));
-    }
+    TextLines lines(path, "config file");
 
     std::string section;
     std::string raw;
-    while (std::getline(in, raw)) {
+    while (lines.next(raw)) {
         const std::string line = trim(raw);
         if (line.empty() || line[0] == ';' || line[0] == '#') {
             continue;

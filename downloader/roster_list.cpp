@@ -1,11 +1,11 @@
 #include "roster_list.h"
 
-#include <fstream>
 #include <set>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "paths.h"
+#include "text_lines.h"
 
 namespace fenwarp {
 
@@ -36,15 +36,12 @@ std::vector<std::string> loadRosterSources(const std::filesystem::path& exeDir,
     if (!fileExists(path)) {
         throw std::runtime_error("Missing rosters file: " + pathToUtf8(path));
     }
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("Failed to open rosters file: " + pathToUtf8(path));
-    }
+    TextLines lines(path, "rosters file");
 
     std::vector<std::string> sources;
     std::set<std::string> seen;
     std::string raw;
-    while (std::getline(in, raw)) {
+    while (lines.next(raw)) {
         std::string line = trim(raw);
         if (line.empty() || line[0] == ';' || line[0] == '#') {
             continue;

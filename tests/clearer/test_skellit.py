@@ -8,6 +8,9 @@ import os
 import shutil
 import stat
 import subprocess
+import sys
+import tempfile
+from pathlib import Path
 
 import pytest
 
@@ -218,10 +221,15 @@ def test_entry_that_cannot_be_removed_gives_the_warning_and_the_run_goes_on(tmp_
         assert list((tmp_path / name).iterdir()) == []
 
 
-def warned(folder):
-    """skellit's whole output when only `folder` is refused (code 1)."""
-    return "".join(f"[WARN] Command returned non-zero for: {name} (code 1)\n" if name == folder
+def refused(folders):
+    """skellit's whole output when `folders` are refused (code 1)."""
+    return "".join(f"[WARN] Command returned non-zero for: {name} (code 1)\n" if name in folders
                    else f"[OK] Cleared: {name}\n" for name in FOLDERS) + "\nDone.\n"
+
+
+def warned(folder):
+    """skellit's whole output when only `folder` is refused."""
+    return refused((folder,))
 
 
 def assert_emptied(folder):
@@ -287,3 +295,73 @@ def test_link_to_another_folder_is_emptied_through_the_link(tmp_path, target):
     assert_untouched_beside(work)
     for name in FOLDERS:
         assert_emptied(work / name)
+
+
+def _nobody():
+    """The uid and gid of `nobody`, or None where that user is missing."""
+    try:
+        import pwd
+        entry = pwd.getpwnam("nobody")
+    except (ImportError, KeyError):
+        return None
+    return entry.pw_uid, entry.pw_gid
+
+
+# The admin stands in the league folder (a/b/c/league, owned by `nobody`)
+# when folders above it are closed to him. A folder above that he can reach
+# neither by its path nor by climbing with ".." cannot be told apart from the
+# working folders, so none of them is emptied.
+CLOSED_ABOVE = [
+    pytest.param(("c",), ("Games",), id="parent closed"),
+    pytest.param(("a", "c"), FOLDERS, id="b unreachable between two closed folders"),
+]
+
+
+@pytest.mark.skipif(harness.WINDOWS, reason="folder permissions and users are POSIX means here")
+@pytest.mark.skipif(not hasattr(os, "geteuid") or os.geteuid() != 0 or _nobody() is None,
+                    reason="needs root to hand the league to the user nobody")
+@pytest.mark.parametrize("closed, refused_folders", CLOSED_ABOVE)
+def test_guard_that_cannot_examine_the_folders_above_refuses(closed, refused_folders):
+    uid, gid = _nobody()
+    # pytest's own temporary folders are closed to other users.
+    base = Path(tempfile.mkdtemp(prefix="skellit-guard-"))
+    league = base / "a" / "b" / "c" / "league"
+    closable = [p for p in league.parents if p.name in ("a", "c")]
+
+    def reopen():
+        for folder in closable:
+            if folder.exists():
+                folder.chmod(0o755)
+
+    try:
+        base.chmod(0o755)
+        harness.write_files(league, {"league.dat": "Bench_Size=5\n", "ars.txt": "roster\n",
+                                     "Rosters/a.txt": "a\n", "Old/sub/b.txt": "b\n"})
+        (league / "Games").symlink_to(".", target_is_directory=True)
+        # The league is the admin's; the folders above it stay root's.
+        for path in [league, *league.rglob("*")]:
+            os.lchown(path, uid, gid)
+        # The admin enters the league folder while it can still be reached,
+        # then folders above it are closed; skellit starts only after that.
+        waiter = subprocess.Popen(
+            [sys.executable, "-c",
+             "import os, sys; sys.stdin.readline(); os.execv(sys.argv[1], sys.argv[1:])",
+             str(skellit())],
+            cwd=league, user=uid, group=gid, extra_groups=[],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        for folder in closable:
+            if folder.name in closed:
+                folder.chmod(0o700)
+        stdout, stderr = waiter.communicate(b"go\n", timeout=60)
+        reopen()
+
+        assert stdout == harness.console(refused(refused_folders))
+        assert (stderr, waiter.returncode) == (b"", 0)
+        assert (league / "league.dat").read_text() == "Bench_Size=5\n"
+        assert (league / "ars.txt").read_text() == "roster\n"
+        assert (league / "Games").is_symlink()
+        for name in ("Rosters", "Old"):
+            assert (list((league / name).iterdir()) == []) == (name not in refused_folders)
+    finally:
+        reopen()
+        shutil.rmtree(base)

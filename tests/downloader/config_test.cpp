@@ -115,8 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "host=early\n[options]\nhost=wrong\npassword=x\n[ftp]\nusername=u\n",
                  [](Config& c) { c.username = "u"; }},
         LoadCase{"unknown_section_and_key", "[misc]\nhost=h\n[ftp]\nport=21\n", [](Config&) {}},
-        LoadCase{"byte_order_mark_spoils_first_header", "\xEF\xBB\xBF[ftp]\nhost=h\nusername=u\n",
-                 [](Config&) {}},
+        LoadCase{"byte_order_mark_before_first_header", "\xEF\xBB\xBF[ftp]\nhost=h\nusername=u\n",
+                 [](Config& c) {
+                     c.host = "h";
+                     c.username = "u";
+                 }},
+        LoadCase{"lone_cr_line_ends", "[ftp]\rhost=h\r[options]\rdownload_sheets=no",
+                 [](Config& c) {
+                     c.host = "h";
+                     c.downloadSheets = false;
+                 }},
         LoadCase{"whole_line_comments_only", "[ftp]\n# host=x\n; host=y\n  ;host=z\nhost=real\n",
                  [](Config& c) { c.host = "real"; }},
         LoadCase{"line_without_equals_ignored", "[ftp]\nhost\nhost=h\n",

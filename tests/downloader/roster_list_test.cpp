@@ -98,17 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "Invalid rosters.txt line: bad (expected league/code)"},
         ListCase{"remarks_only", "# nothing\n;\n\n", {}, "No roster entries found in rosters.txt"},
         ListCase{"empty_file", "", {}, "No roster entries found in rosters.txt"},
-        ListCase{"byte_order_mark_joins_league",
+        ListCase{"byte_order_mark_before_pair",
                  "\xEF\xBB\xBF"
                  "eng/ars\n",
-                 {roster("\xEF\xBB\xBF"
-                         "eng",
-                         "ars")},
+                 {roster("eng", "ars")},
                  ""},
-        ListCase{"byte_order_mark_spoils_remote_path",
-                 "\xEF\xBB\xBF/x/abc.txt\n",
-                 {},
-                 "Invalid club code in rosters.txt line: \xEF\xBB\xBF/x/abc.txt"}),
+        ListCase{
+            "byte_order_mark_before_remote_path", "\xEF\xBB\xBF/x/abc.txt\n", {"/x/abc.txt"}, ""},
+        ListCase{"lone_cr_line_ends",
+                 "# clubs\reng/ars\r\resp/rma",
+                 {roster("eng", "ars"), roster("esp", "rma")},
+                 ""}),
     [](const ::testing::TestParamInfo<ListCase>& param) { return std::string(param.param.name); });
 
 std::string errorOf(const fs::path& exeDir, const Config& config) {

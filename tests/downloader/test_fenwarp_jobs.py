@@ -300,6 +300,30 @@ def test_club_list_found_beside_the_executable(tmp_path):
     assert result.status == 0
 
 
+# A club list as Windows editors save it reads as plain LF lines; the mark
+# never reaches the server, whether before a pair or before a remote path.
+@pytest.mark.parametrize("clubs,line_end,tail", [
+    pytest.param(b"\xef\xbb\xbf" + CLUBS.encode(), b"\n", b"", id="byte_order_mark"),
+    pytest.param(b"\xef\xbb\xbf/public_html/text_files/eng/roster/ars.txt\nesp/rma\n", b"\r\n",
+                 b"", id="byte_order_mark_remote_path_crlf"),
+    pytest.param(CLUBS.encode(), b"\r", b"", id="lone_cr"),
+    pytest.param(CLUBS.encode(), b"\r\n", b"\x1a", id="copy_a_ctrl_z"),
+])
+def test_club_list_as_windows_editors_save_it(tmp_path, clubs, line_end, tail):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": FTP_INI + "[options]\ndownload_sheets = off\n",
+                "rosters.txt": clubs.replace(b"\n", line_end) + tail})
+    site.install_client()
+    result = site.run()
+    assert result.stdout == harness.console(
+        site.banner() + site.header() + rosters_progress() + succeeded(site, "rosters")
+        + "All jobs completed successfully.\n")
+    assert (result.stderr, result.status) == (b"", 0)
+    gets = "".join(f'get "{s}"\r\n' for s in ROSTER_SOURCES).encode()
+    assert (site.record / "rosters" / "script").read_bytes() == (
+        script_head(site.dir) + gets + b"exit\r\n")
+
+
 @pytest.mark.parametrize("files,extra,message", [
     pytest.param({}, "", "Missing rosters file: {dir}{sep}rosters.txt", id="missing"),
     pytest.param({}, "[paths]\nrosters_file =\n", "Missing rosters file: {dir}{sep}",
@@ -310,6 +334,13 @@ def test_club_list_found_beside_the_executable(tmp_path):
                  "Invalid rosters.txt line: eng ars (expected league/code)", id="no_slash"),
     pytest.param({"rosters.txt": "; none\n"}, "", "No roster entries found in rosters.txt",
                  id="no_entries"),
+    pytest.param({"rosters.txt": b"\xff\xfe" + "eng/ars\n".encode("utf-16-le")}, "",
+                 "The rosters file is in UTF-16; save it as UTF-8: {dir}{sep}rosters.txt",
+                 id="utf16_le"),
+    pytest.param({"clubs.txt": b"\xfe\xff" + "eng/ars\n".encode("utf-16-be")},
+                 "[paths]\nrosters_file=clubs.txt\n",
+                 "The rosters file is in UTF-16; save it as UTF-8: {dir}{sep}clubs.txt",
+                 id="utf16_be"),
 ])
 def test_club_list_errors_stop_before_any_job(tmp_path, files, extra, message):
     site = Site(tmp_path)

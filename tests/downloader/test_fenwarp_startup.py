@@ -27,7 +27,6 @@ def test_missing_settings_file(tmp_path):
     pytest.param("[ftp]\nhost = h\nusername = u\npassword =\n", id="password_empty"),
     pytest.param("[ftp]\nhost = \nusername = u\npassword = p\n", id="host_blank"),
     pytest.param("[options]\nhost = h\nusername = u\npassword = p\n", id="wrong_section"),
-    pytest.param("\ufeff[ftp]\nhost = h\nusername = u\npassword = p\n", id="byte_order_mark"),
     pytest.param("[ftp] ; server\nhost = h\nusername = u\npassword = p\n", id="header_with_remark"),
 ])
 def test_missing_ftp_settings(tmp_path, ini):
@@ -49,6 +48,48 @@ def test_settings_with_crlf_line_ends(tmp_path):
                 "download_sheets = False\r\n"})
     site.install_client()
     check(site.run(), site.banner() + NOTHING_TO_DO, "", 0)
+
+
+def saved(text, mark=b"", line_end=b"\n", tail=b""):
+    """`text` (LF lines) as an editor saves it: a leading mark, its line ends
+    and whatever it appends at the end."""
+    return mark + text.encode("utf-8").replace(b"\n", line_end) + tail
+
+
+BOM = b"\xef\xbb\xbf"
+
+# How Windows editors save a text file: each reads as plain LF lines.
+AS_EDITORS_SAVE = [
+    pytest.param({"mark": BOM}, id="byte_order_mark"),
+    pytest.param({"mark": BOM, "line_end": b"\r\n"}, id="byte_order_mark_crlf"),
+    pytest.param({"line_end": b"\r"}, id="lone_cr"),
+    pytest.param({"mark": BOM, "line_end": b"\r"}, id="byte_order_mark_lone_cr"),
+    pytest.param({"line_end": b"\r\n", "tail": b"\x1a"}, id="copy_a_ctrl_z"),
+]
+
+
+@pytest.mark.parametrize("form", AS_EDITORS_SAVE)
+def test_settings_as_windows_editors_save_them(tmp_path, form):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": saved(FTP_INI + BOTH_OFF, **form)})
+    site.install_client()
+    check(site.run(), site.banner() + NOTHING_TO_DO, "", 0)
+
+
+UTF16 = [
+    pytest.param("utf-16-le", b"\xff\xfe", id="utf16_le"),
+    pytest.param("utf-16-be", b"\xfe\xff", id="utf16_be"),
+]
+
+
+@pytest.mark.parametrize("encoding,mark", UTF16)
+def test_settings_in_utf16_are_refused(tmp_path, encoding, mark):
+    site = Site(tmp_path)
+    site.write({"prematch.ini": mark + (FTP_INI + BOTH_OFF).encode(encoding)})
+    site.install_client()
+    check(site.run(), site.banner(), "Fatal error: The config file is in UTF-16; save it as "
+          f"UTF-8: {native(site.dir / 'prematch.ini')}\n", 1)
+    assert not (site.dir / "_runtime").exists()
 
 
 @pytest.mark.parametrize("folder,args", [
