@@ -12,6 +12,7 @@
 #include "order_section.h"
 #include "platform.h"
 #include "rosterplayer.h"
+#include "sheet_open.h"
 #include "sheet_size.h"
 #include "text_file.h"
 
@@ -119,10 +120,7 @@ int RunSingleSheetChecker(const char* sheetPath) {
         const TextStart sheetStart = sheet ? SkipByteOrderMark(sheet.get()) : TextStart::Unreadable;
         if (sheetStart != TextStart::Plain) {
             sheet.reset();
-            std::printf(sheetStart == TextStart::Utf16
-                            ? "Error: teamsheet is in UTF-16; save it as ANSI or UTF-8 - %s\n"
-                            : "Error: can't open teamsheet file - %s\n",
-                        sheetPath);
+            std::printf("%s", SheetOpenError(sheetStart, sheetPath).c_str());
             return 1;
         }
         if (!SheetSizeWithinBound(sheet.get())) {

@@ -57,5 +57,10 @@ FormationRules ReadSheetSettings();
 // Checks one sheet; prints the success line or the first error. 0 correct, 1 error.
 int RunSingleSheetChecker(const char* sheetPath);
 
-// Every line after the penalty-taker line, blank lines included.
+// Every line after the penalty-taker line, blank lines included. Fails with
+// the first reading's error when the sheet can no longer be read as text, and
+// with a layout error naming the line when the line counted as the
+// penalty-taker line (or, when the sheet ends first, its last line) does not
+// begin with "PK:": items sharing a line or split over two would otherwise
+// hide orders from the checks.
 std::vector<SourceLine> ReadRemainingLines(const char* sheetPath, int playerCount);

@@ -7,7 +7,6 @@
 
 #include "commonutils.h"
 #include "platform.h"
-#include "take_word.h"
 #include "text_file.h"
 
 namespace {
@@ -15,7 +14,6 @@ namespace {
 constexpr int kMaxColumns = 31;
 constexpr size_t kMaxHeaderName = 9;
 constexpr size_t kMaxWord = 29;
-constexpr int kPieceSize = 255;  // player lines in pieces of 254 characters
 constexpr int kFewestPlayerWords = 19;
 
 using IntField = int32_t RosterPlayer_t::*;
@@ -70,16 +68,6 @@ const Column* FindColumn(const char* headerName) {
     return nullptr;
 }
 
-// Splits a piece into up to kMaxColumns words; returns how many it yields.
-template <size_t Width>
-int SplitPiece(const char* piece, char (&words)[kMaxColumns][Width]) {
-    int count = 0;
-    while (count < kMaxColumns && TakeWord(piece, words[count], Width - 1)) {
-        ++count;
-    }
-    return count;
-}
-
 // Bounded copy that always leaves a terminated text.
 template <size_t N>
 void CopyCut(char (&target)[N], const char* text) {
@@ -88,34 +76,57 @@ void CopyCut(char (&target)[N], const char* text) {
     std::memset(target + length, 0, N - length);
 }
 
-// Takes the header line whole, name by name as it is read: however long the
-// line (padding between columns included), only its first kMaxColumns names
-// of at most kMaxHeaderName characters are kept and the rest of the line is
-// passed over, so nothing grows with the line. False when the file is empty.
-bool ReadHeaderLine(FILE* file, char (&names)[kMaxColumns][kMaxHeaderName + 1]) {
+// Reads one line whole, character by character: its first kMaxColumns words
+// are kept, each of at most Width - 1 characters (a longer run is split after
+// that many and its rest is the next word), and the rest of the line is passed
+// over, however long, so nothing grows with the line (padding between wide
+// columns included). A zero character ends the line's text, as it ends a C
+// text. Words after the last one kept are left as they were. Returns the
+// number of words kept, or -1 at the end of the file.
+template <size_t Width>
+int ReadLineWords(FILE* file, char (&words)[kMaxColumns][Width]) {
+    int c = ReadChar(file);
+    if (c == EOF) {
+        return -1;
+    }
     int count = 0;
     size_t length = 0;
+    bool textEnded = false;
+    auto endWord = [&] {
+        if (length > 0) {
+            words[count][length] = '\0';
+            ++count;
+            length = 0;
+        }
+    };
+    for (; c != EOF && !EndsLine(c, file); c = ReadChar(file)) {
+        if (textEnded || count == kMaxColumns) {
+            continue;
+        }
+        if (c == '\0') {
+            textEnded = true;
+            endWord();
+        } else if (std::isspace(c)) {
+            endWord();
+        } else {
+            words[count][length++] = static_cast<char>(c);
+            if (length == Width - 1) {
+                endWord();
+            }
+        }
+    }
+    endWord();
+    return count;
+}
+
+// Passes over one line, however long; false at the end of the file.
+bool SkipLine(FILE* file) {
     int c = ReadChar(file);
     if (c == EOF) {
         return false;
     }
-    for (; c != EOF && !EndsLine(c, file); c = ReadChar(file)) {
-        if (c == '\0') {
-            // A zero character ends the line's text, as it ends a C text.
-            count = kMaxColumns;
-        } else if (std::isspace(c)) {
-            if (length > 0) {
-                ++count;
-                length = 0;
-            }
-        } else if (count < kMaxColumns) {
-            names[count][length++] = static_cast<char>(c);
-            // A longer run is split here; its rest is the next name.
-            if (length == kMaxHeaderName) {
-                ++count;
-                length = 0;
-            }
-        }
+    while (c != EOF && !EndsLine(c, file)) {
+        c = ReadChar(file);
     }
     return true;
 }
@@ -129,12 +140,8 @@ void WriteDefaults(RosterPlayer_t& player) {
 }  // namespace
 
 int ReadRosterFile(FILE* file, RosterPlayer_t* table, int count, int /*rosterType*/) {
-    char piece[kPieceSize];
     char header[kMaxColumns][kMaxHeaderName + 1] = {};
-    if (!ReadHeaderLine(file, header)) {
-        return 0;
-    }
-    if (ReadTextPiece(piece, sizeof piece, file) == nullptr) {
+    if (ReadLineWords(file, header) < 0 || !SkipLine(file)) {
         return 0;
     }
     const Column* columns[kMaxColumns];
@@ -144,11 +151,11 @@ int ReadRosterFile(FILE* file, RosterPlayer_t* table, int count, int /*rosterTyp
 
     int i = 1;
     while (i <= count) {
-        if (ReadTextPiece(piece, sizeof piece, file) == nullptr) {
+        char words[kMaxColumns][kMaxWord + 1];
+        const int wordCount = ReadLineWords(file, words);
+        if (wordCount < 0) {
             break;
         }
-        char words[kMaxColumns][kMaxWord + 1];
-        const int wordCount = SplitPiece(piece, words);
         RosterPlayer_t& player = table[i];
         WriteDefaults(player);
         if (wordCount < kFewestPlayerWords) {

@@ -253,13 +253,75 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   {{6, "\xEF\xBB\xBFX"}}},
         LinesCase{"last line without line feed", kTwoPlayers + "A\nB", 2, {{6, "A"}, {7, "B"}}},
-        LinesCase{"player count decides", kTwoPlayers + "X\nY\n", 3, {{7, "Y"}}},
-        LinesCase{"two items on one line", "ars N\nGK A\nDF B\nPK: A\nX\nY\n", 2, {{6, "Y"}}},
-        LinesCase{"sheet that ends early", "ars\nN\nGK A\n", 2, {}}));
+        LinesCase{"player count decides", "ars\nN\nGK A\nDF B\nMF C\nPK: A\nX\n", 3, {{7, "X"}}},
+        LinesCase{
+            "one line short, nothing after the PK line", "ars N\nGK A\nDF B\nPK: A\n\n \n", 2, {}},
+        LinesCase{"one line over, the PK line read as one",
+                  "ars\nN\nGK A\nDF\nB\nPK: A\nX\n",
+                  3,
+                  {{7, "X"}}}));
 
-TEST(SheetRemainingLinesTest, MissingFileGivesNoLines) {
+// Where the line count parts from the words, the line read as the
+// penalty-taker line, or the last line when the sheet ends first, must be the
+// "PK:" line: any other is an order or a player that no check would see.
+struct LayoutCase {
+    const char* name;
+    std::string sheet;
+    int players;
+    std::string failure;
+};
+
+class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(SheetLayoutTest, RefusesALineThatIsNotThePenaltyLine) {
+    const LayoutCase& c = GetParam();
+    EXPECT_EQ(FailureOf([&] { LinesOf(c.sheet, c.players); }), c.failure) << c.name;
+}
+
+const std::string kAdvice =
+    "; put the roster name, the tactic, each player and the \"PK:\" line on lines of their own - "
+    "sheet.txt\n";
+
+std::string NotPenaltyLine(int line) {
+    return "Error: line " + std::to_string(line) +
+           " is read as the \"PK:\" line but does not begin with \"PK:\"" + kAdvice;
+}
+
+std::string EndsEarly(int line) {
+    return "Error: the teamsheet ends at line " + std::to_string(line) +
+           " before a line is read as the \"PK:\" line" + kAdvice;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SheetLayoutTest,
+    ::testing::Values(
+        LayoutCase{"two items on one line", "ars N\nGK A\nDF B\nPK: A\nX\nY\n", 2,
+                   NotPenaltyLine(5)},
+        LayoutCase{"blank lines before the line read", "ars N\nGK A\nDF B\nPK: A\n\n\t\nX\n", 2,
+                   NotPenaltyLine(7)},
+        LayoutCase{"CR only", "ars N\rGK A\rDF B\rPK: A\rX\r", 2, NotPenaltyLine(5)},
+        LayoutCase{"a word that begins with PK: is not the word",
+                   "ars N\nGK A\nDF B\nPK: A\nPK:X\n", 2, NotPenaltyLine(5)},
+        LayoutCase{"pk: in lower case", "ars N\nGK A\nDF B\nPK: A\npk: A\n", 2, NotPenaltyLine(5)},
+        LayoutCase{"an item over two lines", "ars\nN\nGK\nA\nDF B\nPK: A\n", 2, NotPenaltyLine(5)},
+        LayoutCase{"two lines short", "ars N\nGK A DF B\nMF C\nPK: A\nX\n\n", 3, EndsEarly(5)},
+        LayoutCase{"sheet that ends early", "ars\nN\nGK A\n", 2, EndsEarly(3)},
+        LayoutCase{"sheet emptied", "\n \n", 2,
+                   "Error: teamsheet is empty or invalid - sheet.txt\n"}));
+
+TEST(SheetRemainingLinesTest, MissingFileCannotBeOpened) {
     ScratchFolder folder;
-    EXPECT_TRUE(ReadRemainingLines("missing.txt", 16).empty());
+    EXPECT_EQ(FailureOf([] { ReadRemainingLines("missing.txt", 16); }),
+              "Error: can't open teamsheet file - missing.txt\n");
+}
+
+TEST(SheetRemainingLinesTest, Utf16SheetIsRefused) {
+    ScratchFolder folder;
+    folder.Write("sheet.txt", std::string("\xFF\xFE"
+                                          "a\0r\0s\0\n\0",
+                                          10));
+    EXPECT_EQ(FailureOf([] { ReadRemainingLines("sheet.txt", 16); }),
+              "Error: teamsheet is in UTF-16; save it as ANSI or UTF-8 - sheet.txt\n");
 }
 
 // The check refuses a sheet over the bound when it opens it; the reader

@@ -163,13 +163,24 @@ TEST(ReadRosterFileTest, HeaderTakesNamesOfNineCharactersAndAtMost31) {
     EXPECT_EQ(read.table[1].Inj, 0);
 }
 
-TEST(ReadRosterFileTest, LongLineGoesOnAsAPieceOfItsOwn) {
+TEST(ReadRosterFileTest, LongRowIsOneLine) {
+    // Past its 254th character a row goes on: what follows is no row of its
+    // own, however many words it holds.
     std::string row = Row("Smith");
-    row.insert(row.size() - 1, std::string(300 - row.size(), ' ') + " 1 2 3");
+    row.insert(row.size() - 1, std::string(300 - row.size(), ' ') + " " + Row("Ghost"));
     const RosterRead read = ReadRosterText(kHeader + row + Row("Jones"));
     ASSERT_EQ(read.count, 2);
     EXPECT_STREQ(read.table[1].Name, "Smith");
+    EXPECT_EQ(read.table[1].Fit, 95);
     EXPECT_STREQ(read.table[2].Name, "Jones");
+}
+
+TEST(ReadRosterFileTest, SecondLineIsPassedOverWhole) {
+    const std::string header = kHeader.substr(0, kHeader.find('\n') + 1);
+    const RosterRead read =
+        ReadRosterText(header + std::string(260, '-') + " " + Row("Ghost") + Row("Smith"));
+    ASSERT_EQ(read.count, 1);
+    EXPECT_STREQ(read.table[1].Name, "Smith");
 }
 
 TEST(ReadRosterFileTest, LaterOfTwoEqualColumnsWins) {
@@ -299,6 +310,67 @@ TEST(ReadRosterFileTest, HeaderLineOfAnyLengthIsOneLine) {
     EXPECT_STREQ(beyond.table[1].Name, "");
     // A header line that never ends leaves no player line.
     EXPECT_EQ(ReadRosterText(header).count, 0);
+}
+
+// The row's words padded to columns `width` characters apart, as PaddedHeader.
+std::string PaddedRow(const std::string& row, size_t width) {
+    std::istringstream words(row);
+    std::string padded;
+    for (std::string word; words >> word;) {
+        padded += word;
+        padded.resize(padded.size() + width - word.size(), ' ');
+    }
+    return padded + "\n";
+}
+
+TEST(ReadRosterFileTest, WideRowsKeepTheirLaterColumns) {
+    // Columns 14 apart put Inj, Sus and Fit beyond 254 characters of each row.
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        const std::string row = PaddedRow(Row("Smith", 3, 4), 14);
+        ASSERT_GT(row.rfind('3'), 254u);  // Inj
+        const RosterRead read =
+            ReadRosterText(WithLineEnds(PaddedHeader(14) + "\n" + std::string(300, '-') + "\n" +
+                                            row + PaddedRow(Row("Jones", 0, 2), 14),
+                                        {end}));
+        ASSERT_EQ(read.count, 2) << end;
+        EXPECT_STREQ(read.table[1].Name, "Smith");
+        EXPECT_EQ(read.table[1].Inj, 3);
+        EXPECT_EQ(read.table[1].Sus, 4);
+        EXPECT_EQ(read.table[1].Fit, 95);
+        EXPECT_STREQ(read.table[2].Name, "Jones");
+        EXPECT_EQ(read.table[2].Sus, 2);
+        EXPECT_EQ(read.unread, "");
+    }
+}
+
+TEST(ReadRosterFileTest, RowOfAnyLengthIsOneLine) {
+    // A megabyte of blanks inside a row: still one row, its later words kept.
+    std::string row = Row("Smith", 3, 4);
+    row.insert(row.find(" 3 4 95"), std::string(1 << 20, ' '));
+    const RosterRead read = ReadRosterText(kHeader + row + Row("Jones"));
+    ASSERT_EQ(read.count, 2);
+    EXPECT_EQ(read.table[1].Inj, 3);
+    EXPECT_EQ(read.table[1].Sus, 4);
+    EXPECT_STREQ(read.table[2].Name, "Jones");
+    // Words after the 31st are passed over, however far along the row: the
+    // 32nd to 60th are no row of their own.
+    std::string many = "Smith";
+    for (int i = 2; i <= 60; ++i) {
+        many += std::string(20, ' ') + std::to_string(i);
+    }
+    const RosterRead beyond = ReadRosterText(kHeader + many + "\n" + Row("Jones"), 2);
+    ASSERT_EQ(beyond.count, 2);
+    EXPECT_STREQ(beyond.table[1].Name, "Smith");
+    EXPECT_EQ(beyond.table[1].Age, 2);
+    EXPECT_EQ(beyond.table[1].Fit, 23);
+    EXPECT_STREQ(beyond.table[2].Name, "Jones");
+    // A long word is still split after 29 characters, its rest the next word.
+    const RosterRead split =
+        ReadRosterText(kHeader + std::string(29, 'x') + "25" + Row("").substr(3));
+    ASSERT_EQ(split.count, 1);
+    EXPECT_EQ(split.table[1].Age, 25);
+    EXPECT_STREQ(split.table[1].Name, std::string(24, 'x').c_str());
+    EXPECT_STREQ(split.table[1].Nat, "eng");
 }
 
 struct RtypeCase {

@@ -1,0 +1,12 @@
+// The errors of a sheet that cannot be read as text, shared by the check's
+// first reading and the line reader's second one.
+#pragma once
+
+#include <string>
+
+#include "text_file.h"
+
+// The error line for a sheet whose opening gave `start` (not Plain): the
+// UTF-16 error, else "Error: can't open teamsheet file - PATH"; with its
+// line feed.
+std::string SheetOpenError(TextStart start, const char* sheetPath);
