@@ -6,7 +6,9 @@ Batch check: for each league size N, marlisk in batch mode over a generated
 league folder against `cat` of every input file of that folder to /dev/null.
 Download: fenwarp with our POSIX FTP client, fetching the rosters and the
 cup's team sheets from a real FTP server on 127.0.0.1, against one `curl`
-process fetching the same files over one connection.
+process fetching the same files over one connection; with archiving off,
+and with it on against a curl that also moves each sheet into the archive
+folder.
 Worst-case sheet: one single-sheet check of a sheet at marlisk's size bound
 made of the costliest orders (see worst_sheet.py), with its time and peak
 memory, and of a far larger sheet, which marlisk refuses.
@@ -40,6 +42,7 @@ FTP_USER = "league"
 FTP_PASSWORD = "bench-pass"
 ROSTER_DIR = "public_html/text_files/prem/roster"
 SHEETS_DIR = "public_html/submitter/FACUP"
+ARCHIVE_DIR = SHEETS_DIR + "/arch"
 SUMMARY = "1errors.txt"
 
 
@@ -153,18 +156,18 @@ def write_tree(root, files):
         path.write_bytes(data)
 
 
-def fenwarp_folder(work, bin_dir, port, roster_codes):
+def fenwarp_folder(work, bin_dir, port, roster_codes, archive):
     """The admin's FACUP folder: fenwarp, its client, prematch.ini, club list.
-    Archiving stays off so that every run finds the same files."""
+    With archiving on, the sheets must be put back before every run."""
     facup = work / "FACUP"
-    facup.mkdir()
+    facup.mkdir(parents=True)
     shutil.copy2(bin_dir / "fenwarp", facup / "fenwarp")
     (facup / "WinSCP").mkdir()
     shutil.copy2(bin_dir / "WinSCP" / "WinSCP.com", facup / "WinSCP" / "WinSCP.com")
     (facup / "prematch.ini").write_text(
         "[ftp]\nhost = 127.0.0.1:%d\nusername = %s\npassword = %s\n"
-        "[options]\narchive_sheets = 0\n[paths]\ntarget_dir = downloads\n"
-        % (port, FTP_USER, FTP_PASSWORD))
+        "[options]\narchive_sheets = %d\n[paths]\ntarget_dir = downloads\n"
+        % (port, FTP_USER, FTP_PASSWORD, 1 if archive else 0))
     (facup / "rosters.txt").write_text("".join("prem/%s\n" % code for code in roster_codes))
     return facup
 
@@ -181,46 +184,90 @@ def download_benchmark(bin_dir, work, counts, runs, cpus):
         root = work / ("ftp%d" % count)
         files = ftp_files(work, count)
         write_tree(root / "ftproot", files)
+        (root / "ftproot" / ARCHIVE_DIR).mkdir()
         server = local_ftp.pyftpdlib_server(root / "ftproot", FTP_USER, FTP_PASSWORD,
                                             root / "server.log")
         server.start()
         try:
-            rows.append(download_round(bin_dir, root, files, server.port, runs, cpus))
+            for archive in (False, True):
+                rows.append(download_round(bin_dir, root, files, server.port, runs, cpus,
+                                           archive))
         finally:
             server.stop()
         shutil.rmtree(root)
     return rows
 
 
-def download_round(bin_dir, root, files, port, runs, cpus):
+def curl_command(port, files, target, archive):
+    """One curl process, one connection: several URLs in one call reuse it,
+    across --next too. With archive, each sheet is fetched and then renamed
+    into the archive folder (-Q "-..." runs after the transfer), as fenwarp's
+    sheets job moves it."""
+    # Active mode, since Debian 12's curl in passive mode now and then waits
+    # a whole second before a data connection, which no floor should hold.
+    common = ["--silent", "--show-error", "--fail", "--ftp-method", "nocwd",
+              "--ftp-port", "127.0.0.1", "--user", "%s:%s" % (FTP_USER, FTP_PASSWORD),
+              "--output-dir", str(target)]
+
+    def url(path):
+        return "ftp://127.0.0.1:%d/%s" % (port, path)
+
+    moved = sorted(p for p in files if p.startswith(SHEETS_DIR + "/")) if archive else []
+    command = ["curl"] + common + ["--remote-name-all"] + [
+        url(p) for p in sorted(files) if p not in moved]
+    for path in moved:
+        name = Path(path).name
+        command += ["--next"] + common + [
+            "-Q", "-RNFR /%s" % path, "-Q", "-RNTO /%s/%s" % (ARCHIVE_DIR, name),
+            "--remote-name", url(path)]
+    return command
+
+
+def put_back_sheets(ftproot, moved_counts):
+    """Moves the archived sheets back where the next run finds them, and
+    notes how many the run before had archived."""
+    archive = ftproot / ARCHIVE_DIR
+    names = [p.name for p in archive.iterdir()]
+    for name in names:
+        os.replace(archive / name, ftproot / SHEETS_DIR / name)
+    moved_counts.append(len(names))
+
+
+def download_round(bin_dir, root, files, port, runs, cpus, archive):
     codes = [Path(p).stem for p in files if p.startswith(ROSTER_DIR)]
-    facup = fenwarp_folder(root, bin_dir, port, codes)
+    facup = fenwarp_folder(root / ("archive-on" if archive else "archive-off"), bin_dir, port,
+                           codes, archive)
     fenwarp_target = facup / "downloads"
     curl_target = root / "curl"
-    urls = ["ftp://127.0.0.1:%d/%s" % (port, p) for p in sorted(files)]
-    # One process, one connection: several URLs in one call reuse it. Active
-    # mode, since Debian 12's curl in passive mode now and then waits a whole
-    # second before a data connection, which no floor should hold.
-    curl = ["curl", "--silent", "--show-error", "--fail", "--ftp-method", "nocwd",
-            "--ftp-port", "127.0.0.1",
-            "--user", "%s:%s" % (FTP_USER, FTP_PASSWORD), "--output-dir", str(curl_target),
-            "--remote-name-all"] + urls
+    curl = curl_command(port, files, curl_target, archive)
+    sheets = sum(1 for p in files if p.startswith(SHEETS_DIR + "/"))
+    moved_counts = []
 
-    def fresh_fenwarp():
-        empty_folder(fenwarp_target)
-        empty_folder(facup / "_runtime")
+    def fresh(target):
+        empty_folder(target)
+        if target == fenwarp_target:
+            empty_folder(facup / "_runtime")
+        if archive:
+            put_back_sheets(root / "ftproot", moved_counts)
 
     median_fenwarp, median_curl = side_by_side(
         lambda: timed([str(facup / "fenwarp")], root, cpus),
         lambda: timed(curl, root, cpus), runs,
-        before=(fresh_fenwarp, lambda: empty_folder(curl_target)))
-    # Both runs of the last round must have fetched every file, byte for byte.
+        before=(lambda: fresh(fenwarp_target), lambda: fresh(curl_target)))
+    # Both runs of the last round must have fetched every file, byte for byte,
+    # and, with archiving on, every run must have archived every sheet.
     for target in (fenwarp_target, curl_target):
         got = {p.name: p.read_bytes() for p in target.iterdir()}
         want = {Path(p).name: data for p, data in files.items()}
         if got != want:
             raise BenchError("%s did not fetch the %d files" % (target.name, len(files)))
-    return {"files": len(files), "fenwarp": median_fenwarp, "floor": median_curl}
+    if archive:
+        put_back_sheets(root / "ftproot", moved_counts)
+        if moved_counts[1:] != [sheets] * (2 * (runs + 1)):
+            raise BenchError("not every run archived the %d sheets: %s" % (sheets,
+                                                                          moved_counts[1:]))
+    return {"files": len(files), "archive": archive, "fenwarp": median_fenwarp,
+            "floor": median_curl}
 
 
 # GNU time reports the peak resident memory of the one process it starts.
@@ -301,11 +348,12 @@ def print_batch(rows):
 
 def print_download(rows):
     print("Download: fenwarp with the POSIX client against one curl process")
-    print("%7s %12s %12s %7s" % ("files", "fenwarp", "floor (curl)", "ratio"))
-    for row in rows:
-        print("%7d %12s %12s %7.2f" % (row["files"], ms(row["fenwarp"].wall),
-                                       ms(row["floor"].wall),
-                                       row["fenwarp"].wall / row["floor"].wall))
+    print("(archiving on: fenwarp checks and moves each sheet, curl moves it unchecked)")
+    print("%7s %9s %12s %12s %7s" % ("files", "archiving", "fenwarp", "floor (curl)", "ratio"))
+    for row in sorted(rows, key=lambda r: (r["archive"], r["files"])):
+        print("%7d %9s %12s %12s %7.2f" % (row["files"], "on" if row["archive"] else "off",
+                                           ms(row["fenwarp"].wall), ms(row["floor"].wall),
+                                           row["fenwarp"].wall / row["floor"].wall))
 
 
 def print_worst(rows):

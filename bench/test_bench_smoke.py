@@ -1,5 +1,6 @@
 """The benchmark's own checks: the generated league is what it claims to be,
-and one tiny round of both benchmarks runs through. No timing is judged."""
+and one tiny round of every benchmark runs through (the download with
+archiving off and on). No timing is judged."""
 import os
 import shutil
 import subprocess
@@ -73,8 +74,10 @@ def test_smoke_round_runs():
     rows = [line.split() for line in out.splitlines()]
     assert any(row[:2] == ["5", "5"] for row in rows if row)
     if shutil.which("curl") is not None:
-        assert any(row[:1] == ["3"] and row[-1].replace(".", "").isdigit()
-                   for row in rows if row)
+        # One row with archiving off and one with it on, each with its ratio.
+        for archiving in ("off", "on"):
+            assert any(row[:2] == ["3", archiving] and row[-1].replace(".", "").isdigit()
+                       for row in rows if row), archiving
     # The worst-case sheet is checked, the one over the bound refused.
     if not timed:
         return

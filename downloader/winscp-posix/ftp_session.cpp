@@ -197,13 +197,13 @@ bool FtpSession::open(const FtpAddress& address, const std::string& password,
     return true;
 }
 
-bool FtpSession::download(const std::string& remotePath, std::FILE* out, std::string& error,
-                          bool& notFound, long long& modified) {
+bool FtpSession::download(const std::string& remotePath, bool withTime, std::FILE* out,
+                          std::string& error, bool& notFound, long long& modified) {
     notFound = false;
     modified = -1;
     resetRequest();
     curl_easy_setopt(easy_, CURLOPT_URL, (base_ + urlPathFor(remotePath)).c_str());
-    curl_easy_setopt(easy_, CURLOPT_FILETIME, 1L);
+    curl_easy_setopt(easy_, CURLOPT_FILETIME, withTime ? 1L : 0L);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, writeToFile);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, out);
     const CURLcode result = perform();
@@ -213,7 +213,8 @@ bool FtpSession::download(const std::string& remotePath, std::FILE* out, std::st
         return false;
     }
     curl_off_t time = -1;
-    if (curl_easy_getinfo(easy_, CURLINFO_FILETIME_T, &time) == CURLE_OK) modified = time;
+    if (withTime && curl_easy_getinfo(easy_, CURLINFO_FILETIME_T, &time) == CURLE_OK)
+        modified = time;
     return true;
 }
 

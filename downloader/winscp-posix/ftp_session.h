@@ -32,10 +32,11 @@ public:
 
     // Downloads one remote file into the stream. notFound tells a file the
     // server refuses to send (550: missing, or a folder) from other failures.
-    // modified is the file's time as the server gave it before sending (MDTM,
-    // seconds since 1970), or -1.
-    bool download(const std::string& remotePath, std::FILE* out, std::string& error, bool& notFound,
-                  long long& modified);
+    // With withTime, modified is the file's time as the server gave it before
+    // sending (MDTM, seconds since 1970, one more command), else -1; it is
+    // -1 too when the server does not give it.
+    bool download(const std::string& remotePath, bool withTime, std::FILE* out, std::string& error,
+                  bool& notFound, long long& modified);
 
     // A remote file's size (SIZE) and time (MDTM) as the server gives them
     // now; -1 for what it does not give.

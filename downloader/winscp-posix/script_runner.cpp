@@ -57,7 +57,9 @@ ScriptRunner::ScriptRunner(RunLog& log, std::ostream& out, const FtpTimeouts& ti
     : log_(log), out_(out), timeouts_(timeouts) {}
 
 bool ScriptRunner::run(const std::vector<ScriptLine>& lines, std::string& reason) {
-    for (const ScriptLine& line : lines) {
+    moves_ = planMoves(lines);
+    for (place_ = 0; place_ < lines.size(); ++place_) {
+        const ScriptLine& line = lines[place_];
         Words words;
         Words raw;
         std::string error;
@@ -194,7 +196,8 @@ bool ScriptRunner::downloadOne(const std::string& remotePath, const std::string&
     PartFile part;
     if (!part.create(localDir_, error)) return false;
     long long modified = -1;
-    if (!session_.download(remotePath, part.stream(), error, notFound, modified)) {
+    const bool withTime = movedLater(remotePath);
+    if (!session_.download(remotePath, withTime, part.stream(), error, notFound, modified)) {
         part.discard();
         error = "Download of " + remotePath + " failed: " + error;
         return false;
@@ -207,6 +210,10 @@ bool ScriptRunner::downloadOne(const std::string& remotePath, const std::string&
               " bytes)");
     out_ << printableText(remotePath) << " -> " << printableText(localPath) << "\n";
     return true;
+}
+
+bool ScriptRunner::movedLater(const std::string& remotePath) const {
+    return movedAfter(moves_, place_, remotePath);
 }
 
 bool ScriptRunner::listFolder(const std::string& dir, std::vector<std::string>& names, bool& exact,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ftp_session.h"
+#include "planned_moves.h"
 #include "run_log.h"
 #include "script_reader.h"
 
@@ -30,6 +31,8 @@ private:
     bool doMv(const Words& words, std::string& error);
     bool downloadOne(const std::string& remotePath, const std::string& name, bool& notFound,
                      std::string& error);
+    // Whether a later mv of the script may move the file at remotePath.
+    bool movedLater(const std::string& remotePath) const;
     bool needSession(std::string& error) const;
     bool noMatch(const std::string& mask, std::string& error);
     // The server's file names in dir (see FtpSession::listFiles); a failure
@@ -44,6 +47,9 @@ private:
     FtpSession session_;
     bool failOnNoMatch_ = true;
     std::string localDir_ = ".";
+    // The script's mv lines and the place of the line that runs now.
+    std::vector<PlannedMove> moves_;
+    std::size_t place_ = 0;
     // Files each "get" of a mask stored, by its source: a later "mv" of the
     // same mask moves only these, so a sheet handed in while the script ran
     // is never archived unread.
@@ -53,7 +59,9 @@ private:
     // not arrive as it is now.
     struct Arrived {
         long long bytes = -1;
-        long long modified = -1;  // the server's time of it, -1 when not given
+        // The server's time of it, -1 when not given or not asked (no later
+        // mv of the script could move it).
+        long long modified = -1;
     };
     std::map<std::string, Arrived> arrived_;
 };

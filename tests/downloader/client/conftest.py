@@ -38,10 +38,11 @@ def target(tmp_path):
 
 @pytest.fixture
 def start_server(tmp_path, ftp_root, server_kind):
-    """start(*flags, user=USER, rate=None, tls=False): flags switch on a
-    fault of the variant server (pyftpdlib only); `rate` sends files at that
-    many bytes per second and `tls` refuses logins without TLS, on either
-    server. vsftpd takes its anonymous account whatever `user` says (the
+    """start(*flags, user=USER, rate=None, tls=False, log_commands=False):
+    flags switch on a fault of the variant server (pyftpdlib only); `rate`
+    sends files at that many bytes per second, `tls` refuses logins without
+    TLS and `log_commands` keeps every command for server.commands(), on
+    either server. vsftpd takes its anonymous account whatever `user` says (the
     server's `user` tells which one to log in with)."""
     started = []
     work = tmp_path / "servers"
@@ -50,21 +51,24 @@ def start_server(tmp_path, ftp_root, server_kind):
         if reason:
             pytest.skip(reason)
 
-    def start(*flags, user=USER, rate=None, tls=False):
+    def start(*flags, user=USER, rate=None, tls=False, log_commands=False):
         work.mkdir(exist_ok=True)
         log = work / ("server%d.log" % len(started))
         if server_kind == "vsftpd":
             assert not flags, "the variant faults are pyftpdlib's"
             folder = work / ("vsftpd%d" % len(started))
             folder.mkdir()
-            server = local_ftp.VsftpdServer(ftp_root, log, folder, rate=rate, tls=tls)
+            server = local_ftp.VsftpdServer(ftp_root, log, folder, rate=rate, tls=tls,
+                                            log_commands=log_commands)
         else:
             flags += ("--rate", str(rate)) if rate else ()
             flags += ("--tls-required",) if tls else ()
             if flags:
+                flags += ("--log-commands",) if log_commands else ()
                 server = local_ftp.variant_server(ftp_root, user, PASSWORD, log, *flags)
             else:
-                server = local_ftp.pyftpdlib_server(ftp_root, user, PASSWORD, log)
+                server = local_ftp.pyftpdlib_server(ftp_root, user, PASSWORD, log,
+                                                    log_commands=log_commands)
         started.append(server)
         return server.start()
 

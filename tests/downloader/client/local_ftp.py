@@ -19,6 +19,9 @@ PYTHON = "/usr/bin/python3"
 VSFTPD = Path("/usr/sbin/vsftpd")
 HERE = Path(__file__).resolve().parent
 _PORT_LINE = re.compile(rb"starting FTP server on 127\.0\.0\.1:(\d+)")
+# A command the server received, as each server logs it when asked to.
+_PYFTPDLIB_COMMAND = re.compile(r"\] <- (.*)$")
+_VSFTPD_COMMAND = re.compile(r'FTP command: Client "[^"]*", "(.*)"$')
 
 # The servers a test table may run against.
 SERVER_KINDS = ["pyftpdlib", "vsftpd"]
@@ -103,15 +106,22 @@ class FtpServer:
         """Successful logins so far (the start-up probe never logs in)."""
         return self.log_text().count(" logged in.")
 
+    def commands(self):
+        """Every command the server received so far, in order (the server
+        must have been started to log them); the password is masked."""
+        return _commands_in(self.log_text(), _PYFTPDLIB_COMMAND)
+
 
 class VsftpdServer(FtpServer):
     """vsftpd in the foreground with its own configuration, serving `root`
     to its anonymous account. The system service is never involved."""
     kind = "vsftpd"
 
-    def __init__(self, root: Path, log_path: Path, work: Path, rate=None, tls=False):
+    def __init__(self, root: Path, log_path: Path, work: Path, rate=None, tls=False,
+                 log_commands=False):
         """rate: bytes per second for each transfer; tls: logins without
-        TLS are refused (a throw-away certificate is made for it)."""
+        TLS are refused (a throw-away certificate is made for it);
+        log_commands: every command received is logged (see commands())."""
         self.root = Path(root)
         self.work = work
         self.config = work / "vsftpd.conf"
@@ -119,6 +129,7 @@ class VsftpdServer(FtpServer):
         self.xfer_log = work / "vsftpd.log"
         self.rate = rate
         self.tls = tls
+        self.log_commands = log_commands
         super().__init__([str(VSFTPD), str(self.config)], log_path, VSFTPD_USER)
 
     def share(self):
@@ -145,6 +156,8 @@ class VsftpdServer(FtpServer):
         }
         if self.rate:
             settings["anon_max_rate"] = self.rate
+        if self.log_commands:
+            settings["log_ftp_protocol"] = "YES"
         if self.tls:
             key = self.work / "key.pem"
             cert = self.work / "cert.pem"
@@ -183,6 +196,20 @@ class VsftpdServer(FtpServer):
             return 0
         return self.xfer_log.read_text(errors="replace").count("] OK LOGIN: ")
 
+    def commands(self):
+        if not self.xfer_log.exists():
+            return []
+        return _commands_in(self.xfer_log.read_text(errors="replace"), _VSFTPD_COMMAND)
+
+
+def _commands_in(log_text, pattern):
+    commands = []
+    for line in log_text.splitlines():
+        match = pattern.search(line)
+        if match:
+            commands.append(match.group(1))
+    return commands
+
 
 def vsftpd_missing():
     """Why vsftpd cannot run here, or None."""
@@ -197,10 +224,13 @@ def vsftpd_missing():
     return None
 
 
-def pyftpdlib_server(root: Path, user: str, password: str, log_path: Path) -> FtpServer:
-    """The stock server, as the league's tests run it."""
+def pyftpdlib_server(root: Path, user: str, password: str, log_path: Path,
+                     log_commands=False) -> FtpServer:
+    """The stock server, as the league's tests run it; log_commands logs
+    every command received (see FtpServer.commands)."""
+    debug = ["-D"] if log_commands else []
     return FtpServer([PYTHON, "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", "0", "-w",
-                      "-d", str(root), "-u", user, "-P", password], log_path, user)
+                      "-d", str(root), "-u", user, "-P", password] + debug, log_path, user)
 
 
 def variant_server(root: Path, user: str, password: str, log_path: Path, *flags) -> FtpServer:

@@ -49,7 +49,7 @@ def test_sheet_changed_after_download_stays_in_place(tmp_path, ftp_root, start_s
     harness.write_files(ftp_root, {FOLDER[1:] + "/a_sht.txt": SHEET,
                                    FOLDER[1:] + "/b_sht.txt": BIG,
                                    FOLDER[1:] + "/arch/keep": b""})
-    server = start_server(rate=RATE)
+    server = start_server(rate=RATE, log_commands=True)
     sheet = ftp_root / FOLDER[1:] / "a_sht.txt"
     lines = ["option batch abort", "option confirm off", "option failonnomatch off",
              open_line(server.port, user=server.user), "lcd " + quote(str(target))]
@@ -69,3 +69,9 @@ def test_sheet_changed_after_download_stays_in_place(tmp_path, ftp_root, start_s
     assert local_files(ftp_root / FOLDER[1:]) == ["a_sht.txt", "arch"]
     assert local_files(ftp_root / FOLDER[1:] / "arch") == ["b_sht.txt", "keep"]
     assert_no_secret(result, log)
+    # The mv follows the gets, so each sheet's time was taken with its
+    # download: the check compares with that.
+    commands = server.commands()
+    for sheet in ("a_sht.txt", "b_sht.txt"):
+        path = "%s/%s" % (FOLDER, sheet)
+        assert commands.index("MDTM " + path) < commands.index("RETR " + path)

@@ -2,7 +2,7 @@
 
 Usage: variant_server.py ROOT USER PASSWORD [--no-mlsd] [--broken NAME]
        [--stall NAME] [--arrive NAME] [--rate BYTES] [--nlst-450]
-       [--unlistable NAME] [--stall-list] [--tls-required]
+       [--unlistable NAME] [--stall-list] [--tls-required] [--log-commands]
   --no-mlsd      the server does not know MLSD, only NLST
   --broken NAME  sending the file NAME fails part-way (426)
   --stall NAME   sending the file NAME stalls for 30 seconds
@@ -14,6 +14,7 @@ Usage: variant_server.py ROOT USER PASSWORD [--no-mlsd] [--broken NAME]
   --stall-list   every listing stalls for 30 seconds (each one logged)
   --tls-required a login without TLS is refused (530), as on a server that
                  requires it
+  --log-commands every command received is logged, as the stock server's -D
 """
 import argparse
 import logging
@@ -39,6 +40,7 @@ args.add_argument("--nlst-450", action="store_true")
 args.add_argument("--unlistable")
 args.add_argument("--stall-list", action="store_true")
 args.add_argument("--tls-required", action="store_true")
+args.add_argument("--log-commands", action="store_true")
 opts = args.parse_args()
 
 
@@ -130,7 +132,7 @@ class Handler(FTPHandler):
 authorizer = DummyAuthorizer()
 authorizer.add_user(opts.user, opts.password, opts.root, perm="elradfmwMT")
 Handler.authorizer = authorizer
-logging.basicConfig(stream=sys.stderr, level=logging.INFO)
+logging.basicConfig(stream=sys.stderr, level=logging.DEBUG if opts.log_commands else logging.INFO)
 server = FTPServer(("127.0.0.1", 0), Handler)
 sys.stderr.write(">>> starting FTP server on 127.0.0.1:%d <<<\n" % server.address[1])
 sys.stderr.flush()
