@@ -45,7 +45,7 @@ int ReadChar(FILE* file) {
         return c;
     }
     // Left unread: the reader stops here, and so does every later one.
-    _ungetc_nolock(c, file);
+    std::ungetc(c, file);
     return EOF;
 }
 
