@@ -82,11 +82,13 @@ void VerifyRosterPlayer(const std::vector<RosterPlayer_t>& table, int count, con
 // The sheet's next word, as fscanf's "%49s" takes it. A NUL byte met on the
 // way, even within the word, fails the check: the sheet is no text.
 bool ReadSheetWord(FILE* sheet, const char* sheetPath, char* word, size_t room) {
-    const bool read = ReadWord(sheet, word, room - 1);
+    if (ReadWord(sheet, word, room - 1)) {
+        return true;
+    }
     if (StoppedAtNul(sheet)) {
         Fail(SheetNotTextMessage(sheetPath));
     }
-    return read;
+    return false;
 }
 
 }  // namespace

@@ -77,16 +77,16 @@ bool ReadWord(FILE* file, char* word, size_t maxLen) {
         c = ReadChar(file);
     }
     size_t length = 0;
-    while (c != EOF && !std::isspace(c) && length < maxLen) {
+    while (c != EOF && !std::isspace(c)) {
         word[length++] = static_cast<char>(c);
+        if (length == maxLen) {
+            break;  // the rest of the run is the next word
+        }
         c = ReadChar(file);
     }
-    // The character after the word belongs to the next read.
-    if (c != EOF) {
-        std::ungetc(c, file);
-    }
     word[length] = '\0';
-    return length > 0;
+    // Only the end of the text or a NUL stops the word with EOF.
+    return length > 0 && (c != EOF || !StoppedAtNul(file));
 }
 
 bool StoppedAtNul(FILE* file) {

@@ -30,11 +30,12 @@ char* ReadTextPiece(char* piece, size_t size, FILE* file);
 // follow it, which is read here). Call only with a character just read.
 bool EndsLine(int c, FILE* file);
 
-// The next word as fscanf's "%Ns" takes it (N = maxLen; word has room for
-// maxLen + 1): white space (the C locale's isspace) passed over, then at most
-// maxLen other characters; a longer run is left for the next call, and so is
-// the white space after the word. False, with an empty word, when the text
-// ends before a word.
+// The next word as fscanf's "%Ns" takes it (N = maxLen > 0; word has room
+// for maxLen + 1): white space (the C locale's isspace) passed over, then at
+// most maxLen other characters; a longer run is left for the next call. The
+// white space character that ends a word is taken with it. False when the
+// text ends before a word, and when a NUL byte cuts the word short (which
+// StoppedAtNul then tells).
 bool ReadWord(FILE* file, char* word, size_t maxLen);
 
 // After a reader of this file stopped: true when a NUL byte stopped it (the

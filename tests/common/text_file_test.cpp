@@ -382,15 +382,28 @@ TEST(NulTest, RestHoldsNulFindsANulNoReaderTook) {
         OpenAsText);
 }
 
-TEST(NulTest, AWordCutByANul) {
+// A word that a NUL cuts short is no word: the file is no text.
+TEST(NulTest, AWordCutByANulIsNoWord) {
     RestAfter(
-        std::string("ars\0 N", 6),
+        std::string("GK ars\0 N", 9),
         [](FILE* file) {
             char word[50];
             ASSERT_TRUE(ReadWord(file, word, 49));
-            EXPECT_STREQ(word, "ars");
+            EXPECT_FALSE(StoppedAtNul(file));
+            EXPECT_FALSE(ReadWord(file, word, 49));
             EXPECT_TRUE(StoppedAtNul(file));
             EXPECT_FALSE(ReadWord(file, word, 49));
+        },
+        OpenAsText);
+    // At the end of the text the last word is whole.
+    RestAfter(
+        "GK ars",
+        [](FILE* file) {
+            char word[50];
+            ASSERT_TRUE(ReadWord(file, word, 49));
+            ASSERT_TRUE(ReadWord(file, word, 49));
+            EXPECT_STREQ(word, "ars");
+            EXPECT_FALSE(StoppedAtNul(file));
         },
         OpenAsText);
 }
