@@ -140,11 +140,15 @@ def batch_system_calls(bin_dir, work, clubs):
     folder = work / ("calls%d" % clubs)
     sheets, _, _ = gen_league.generate(folder, clubs)
     report = work / "strace.txt"
+    # A sanitizer build's leak check cannot run traced; the calls are counted
+    # all the same.
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     # Only the count and the name of each call: "  9856 total" at the end.
     result = subprocess.run(["strace", "-f", "-c", "-U", "calls,name", "-o", str(report),
                              str(bin_dir / "marlisk")],
-                            cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.PIPE)
+                            cwd=folder, env=env, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     if result.returncode != 0:
         raise BenchError("strace of marlisk ended with %d: %s" % (
             result.returncode, result.stderr.decode(errors="replace")))

@@ -2,6 +2,7 @@
 and closes league.dat, the sheet (twice) and its roster file, and captures
 its output, and the checks that a file is a regular text file add no more
 than that. Counted with strace over a generated league."""
+import os
 import shutil
 import subprocess
 import sys
@@ -27,13 +28,18 @@ pytestmark = [
 def system_calls(folder):
     """All system calls of one batch run of marlisk in folder (strace -c)."""
     report = folder.parent / (folder.name + ".strace")
+    # A sanitizer build's leak check cannot run traced; the calls are counted
+    # all the same.
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     # Only the count and the name of each call: "  9856 total" at the end.
     result = subprocess.run(["strace", "-f", "-c", "-U", "calls,name", "-o", str(report),
                              str(harness.program("marlisk"))],
-                            cwd=folder, stdin=subprocess.DEVNULL, capture_output=True,
+                            cwd=folder, env=env, stdin=subprocess.DEVNULL, capture_output=True,
                             timeout=300)
     if result.returncode != 0 and b"ptrace" in result.stderr:
-        pytest.skip("strace may not trace here: " + result.stderr.decode(errors="replace"))
+        pytest.skip("marlisk cannot run traced here: " +
+                    result.stderr.decode(errors="replace").strip().splitlines()[-1])
     assert result.returncode == 0, result.stderr
     totals = [line.split()[0] for line in report.read_text().splitlines()
               if line.split()[1:] == ["total"]]
