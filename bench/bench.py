@@ -3,7 +3,9 @@
 and one check of the costliest sheet that marlisk accepts.
 
 Batch check: for each league size N, marlisk in batch mode over a generated
-league folder against `cat` of every input file of that folder to /dev/null.
+league folder against `cat` of every input file of that folder to /dev/null;
+and the system calls that the batch check makes a sheet, counted by strace
+over a league of 300 clubs.
 Download: fenwarp with our POSIX FTP client, fetching the rosters and the
 cup's team sheets from a real FTP server on 127.0.0.1, against one `curl`
 process fetching the same files over one connection; with archiving off,
@@ -17,7 +19,8 @@ Every measurement is a whole process; each pair is run once to warm up and
 then side by side, alternately, for several rounds; the tables show medians.
 
     bench.py --bin-dir BUILD/bin [--sizes 100,1000,5000] [--files 50,500]
-             [--runs 5] [--cpus 0,1] [--smoke] [--skip batch|download|worst]
+             [--runs 5] [--cpus 0,1] [--calls-clubs 300] [--smoke]
+             [--skip batch|download|worst]
 """
 import argparse
 import os
@@ -129,6 +132,37 @@ def batch_benchmark(bin_dir, work, sizes, runs, cpus):
                      "reported": failed, "marlisk": median_marlisk, "floor": median_cat})
         shutil.rmtree(folder)
     return rows
+
+
+def batch_system_calls(bin_dir, work, clubs):
+    """System calls of one batch check of a generated league of `clubs` clubs
+    (strace -c -f), all of the run's calls over its number of sheets; None
+    when strace is not installed."""
+    if shutil.which("strace") is None:
+        return None
+    folder = work / ("calls%d" % clubs)
+    sheets, _, _ = gen_league.generate(folder, clubs)
+    report = work / "strace.txt"
+    # A sanitizer build's leak check cannot run traced; the calls are counted
+    # all the same.
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    # Only the count and the name of each call: "  9856 total" at the end.
+    result = subprocess.run(["strace", "-f", "-c", "-U", "calls,name", "-o", str(report),
+                             str(bin_dir / "marlisk")],
+                            cwd=folder, env=env, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    if result.returncode != 0:
+        raise BenchError("strace of marlisk ended with %d: %s" % (
+            result.returncode, result.stderr.decode(errors="replace")))
+    totals = [line.split()[0] for line in report.read_text().splitlines()
+              if line.split()[1:] == ["total"]]
+    if not totals:
+        raise BenchError("no total in the strace report")
+    calls = int(totals[0])
+    shutil.rmtree(folder)
+    report.unlink()
+    return {"clubs": clubs, "sheets": sheets, "calls": calls}
 
 
 def ftp_files(work, count):
@@ -346,6 +380,14 @@ def print_batch(rows):
             large["marlisk"].cpu / max(small["marlisk"].cpu, 1e-6)))
 
 
+def print_system_calls(count):
+    if count is None:
+        print("System calls of the batch check: not counted (strace is not installed)")
+        return
+    print("System calls of the batch check: %.1f a sheet (%d calls, %d clubs, %d sheets)" % (
+        count["calls"] / count["sheets"], count["calls"], count["clubs"], count["sheets"]))
+
+
 def print_download(rows):
     print("Download: fenwarp with the POSIX client against one curl process")
     print("(archiving on: fenwarp checks and moves each sheet, curl moves it unchecked)")
@@ -380,6 +422,8 @@ def main():
     parser.add_argument("--runs", type=int, default=7, help="timed rounds after the warm-up")
     parser.add_argument("--cpus", type=numbers, default=None,
                         help="CPUs the measured processes run on, e.g. 0,1 (default: any)")
+    parser.add_argument("--calls-clubs", type=int, default=300,
+                        help="league size (clubs) of the batch check's system-call count")
     parser.add_argument("--smoke", action="store_true",
                         help="a tiny round that only shows the benchmark works")
     parser.add_argument("--worst-bytes", type=int, default=worst_sheet.SHEET_BOUND,
@@ -390,7 +434,7 @@ def main():
                         default=[], help="leave out one benchmark (may be repeated)")
     args = parser.parse_args()
     if args.smoke:
-        args.sizes, args.files, args.runs = [5], [3], 1
+        args.sizes, args.files, args.runs, args.calls_clubs = [5], [3], 1, 5
         args.worst_bytes, args.over_bytes = 8 * 1024, worst_sheet.SHEET_BOUND + 1
     bin_dir = args.bin_dir.resolve()
     for program in ("marlisk", "fenwarp", "WinSCP/WinSCP.com"):
@@ -406,6 +450,7 @@ def main():
         try:
             if "batch" not in args.skip:
                 print_batch(batch_benchmark(bin_dir, work, args.sizes, args.runs, args.cpus))
+                print_system_calls(batch_system_calls(bin_dir, work, args.calls_clubs))
                 print()
             if "download" not in args.skip:
                 print_download(download_benchmark(bin_dir, work, args.files, args.runs,

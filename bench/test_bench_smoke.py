@@ -73,6 +73,11 @@ def test_smoke_round_runs():
     assert "Batch check: marlisk (batch mode) against cat of every input file" in out
     rows = [line.split() for line in out.splitlines()]
     assert any(row[:2] == ["5", "5"] for row in rows if row)
+    calls = [line for line in out.splitlines() if line.startswith("System calls of the batch")]
+    if shutil.which("strace") is None:
+        assert calls == ["System calls of the batch check: not counted (strace is not installed)"]
+    else:
+        assert len(calls) == 1 and calls[0].endswith("5 clubs, 5 sheets)"), calls
     if shutil.which("curl") is not None:
         # One row with archiving off and one with it on, each with its ratio.
         for archiving in ("off", "on"):

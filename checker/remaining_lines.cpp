@@ -98,6 +98,9 @@ std::vector<SourceLine> ReadRemainingLines(const char* sheetPath, int playerCoun
     if (content.size() > kMaxSheetBytes) {
         Fail(SheetTooLargeMessage(sheetPath));
     }
+    if (content.find('\0') != std::string::npos) {
+        Fail(SheetNotTextMessage(sheetPath));
+    }
     std::istringstream sheet(content);
     // 0 start, 1 after the roster name, 2 in the player lines,
     // 3 after the last player, 4 after the penalty-taker line.

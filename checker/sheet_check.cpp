@@ -80,6 +80,18 @@ void VerifyRosterPlayer(const std::vector<RosterPlayer_t>& table, int count, con
     Fail(std::string("Error: Player ") + name + " wasn't found in the roster\n");
 }
 
+// The sheet's next word, as fscanf's "%49s" takes it. A NUL byte met on the
+// way, even within the word, fails the check: the sheet is no text.
+bool ReadSheetWord(FILE* sheet, const char* sheetPath, char* word, size_t room) {
+    if (ReadWord(sheet, word, room - 1)) {
+        return true;
+    }
+    if (StoppedAtNul(sheet)) {
+        Fail(SheetNotTextMessage(sheetPath));
+    }
+    return false;
+}
+
 }  // namespace
 
 FormationRules ReadSheetSettings() {
@@ -116,20 +128,21 @@ int RunSingleSheetChecker(const char* sheetPath) {
         LoadConfigFile();
         ReadSetting("Prompt_To_Finish", Prompt_To_Finish);
 
-        sheet.reset(OpenTextFile(sheetPath));
+        long long sheetSize = -1;
+        sheet.reset(OpenTextFile(sheetPath, &sheetSize));
         const TextStart sheetStart = sheet ? SkipByteOrderMark(sheet.get()) : TextStart::Unreadable;
         if (sheetStart != TextStart::Plain) {
             sheet.reset();
             std::printf("%s", SheetOpenError(sheetStart, sheetPath).c_str());
             return 1;
         }
-        if (!SheetSizeWithinBound(sheet.get())) {
+        if (!SheetSizeWithinBound(sheetSize)) {
             sheet.reset();
             std::printf("%s", SheetTooLargeMessage(sheetPath).c_str());
             return 1;
         }
         char rosterName[50];
-        if (std::fscanf(sheet.get(), "%49s", rosterName) != 1) {
+        if (!ReadSheetWord(sheet.get(), sheetPath, rosterName, sizeof rosterName)) {
             sheet.reset();
             std::printf("Error: teamsheet is empty or invalid - %s\n", sheetPath);
             return 1;
@@ -154,9 +167,19 @@ int RunSingleSheetChecker(const char* sheetPath) {
         const int rosterType = Get_rtype();
         const int rosterCount =
             ReadRosterFile(roster.get(), table.data(), kRosterLastIndex, rosterType);
+        // Players past the 50th are not read, but a NUL there is found too.
+        if (RestHoldsNul(roster.get())) {
+            sheet.reset();
+            roster.reset();
+            std::printf(
+                "Error: roster file is not a text file (it holds a NUL byte); save it as "
+                "ANSI or UTF-8 - %s\n",
+                rosterFile.c_str());
+            return 1;
+        }
 
         char tactic[50];
-        if (std::fscanf(sheet.get(), "%49s", tactic) != 1) {
+        if (!ReadSheetWord(sheet.get(), sheetPath, tactic, sizeof tactic)) {
             sheet.reset();
             roster.reset();
             std::printf("Error: tactic missing from teamsheet - %s\n", sheetPath);
@@ -175,7 +198,8 @@ int RunSingleSheetChecker(const char* sheetPath) {
         for (int k = 1; k <= MatchTeamSize; ++k) {
             char position[50];
             char* name = names[static_cast<size_t>(k - 1)].data();
-            if (std::fscanf(sheet.get(), "%49s %49s", position, name) != 2) {
+            if (!ReadSheetWord(sheet.get(), sheetPath, position, sizeof position) ||
+                !ReadSheetWord(sheet.get(), sheetPath, name, names[0].size())) {
                 sheet.reset();
                 roster.reset();
                 std::printf("Error: teamsheet ended early while reading players - %s\n", sheetPath);
@@ -199,7 +223,8 @@ int RunSingleSheetChecker(const char* sheetPath) {
 
         char pkWord[50];
         char taker[50];
-        if (std::fscanf(sheet.get(), "%49s %49s", pkWord, taker) != 2) {
+        if (!ReadSheetWord(sheet.get(), sheetPath, pkWord, sizeof pkWord) ||
+            !ReadSheetWord(sheet.get(), sheetPath, taker, sizeof taker)) {
             sheet.reset();
             roster.reset();
             std::printf("Error: PK line missing from teamsheet - %s\n", sheetPath);

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
-#include "platform.h"
-
 std::string SheetTooLargeMessage(const char* sheetPath) {
     return "Error: teamsheet file is larger than " + std::to_string(kMaxSheetBytes) + " bytes - " +
            sheetPath + "\n";
 }
 
-bool SheetSizeWithinBound(FILE* sheet) {
-    const long long size = FileSize(sheet);
+std::string SheetNotTextMessage(const char* sheetPath) {
+    return std::string(
+               "Error: teamsheet is not a text file (it holds a NUL byte); save it as "
+               "ANSI or UTF-8 - ") +
+           sheetPath + "\n";
+}
+
+bool SheetSizeWithinBound(long long size) {
     return size < 0 || static_cast<unsigned long long>(size) <= kMaxSheetBytes;
 }
 

@@ -16,10 +16,16 @@ constexpr std::size_t kMaxSheetBytes = 64 * 1024;
 // "Error: teamsheet file is larger than 65536 bytes - PATH" and a line feed.
 std::string SheetTooLargeMessage(const char* sheetPath);
 
-// Whether the open sheet's size is within the bound. A size that cannot be
-// told passes: the reading of the order section is bounded all the same.
-bool SheetSizeWithinBound(FILE* sheet);
+// "Error: teamsheet is not a text file (it holds a NUL byte); save it as
+// ANSI or UTF-8 - PATH" and a line feed.
+std::string SheetNotTextMessage(const char* sheetPath);
 
-// The rest of the open sheet, read to its end but never more than
-// kMaxSheetBytes + 1 characters: a longer result means a sheet over the bound.
+// Whether a sheet of that size in bytes (as OpenTextFile found it) is within
+// the bound. A size that cannot be told (-1) passes: the reading of the order
+// section is bounded all the same.
+bool SheetSizeWithinBound(long long size);
+
+// The rest of the open sheet, read to the end of its text but never more
+// than kMaxSheetBytes + 1 characters: a longer result means a sheet over the
+// bound. A NUL byte is kept, for the caller to refuse the sheet.
 std::string ReadBoundedSheetText(FILE* sheet);

@@ -85,7 +85,15 @@ void LoadConfigFile() {
             PutEnv(entry);
         }
     }
+    const bool notText = StoppedAtNul(file);
     std::fclose(file);
+    if (notText) {
+        // Such as a file saved in UTF-16 without its mark: never taken as
+        // the few settings read before the NUL.
+        RefuseLeagueFile(
+            "\nError. league.dat is not a text file (it holds a NUL byte); save it as ANSI or "
+            "UTF-8\n");
+    }
 }
 
 void EXIT(int status) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 int PutEnv(const char* entry) {
@@ -28,6 +29,60 @@ int PutEnv(const char* entry) {
 
 namespace {
 
+constexpr char kCtrlZ = 0x1A;
+
+// The descriptor behind a text stream, read as the Windows runtime reads a
+// file in text mode: the text ends at a Ctrl-Z, which stays where it is, so
+// that every later read ends there too. The stream is made with fopencookie
+// rather than fdopen: fdopen asks for the descriptor's flags and stdio then
+// asks fstat for a buffer size, two system calls more for every file read.
+struct TextSource {
+    int fd;
+    bool ended;
+};
+
+ssize_t ReadTextSource(void* cookie, char* buffer, size_t size) {
+    auto* source = static_cast<TextSource*>(cookie);
+    if (source->ended) {
+        return 0;
+    }
+    ssize_t got = 0;
+    do {
+        got = read(source->fd, buffer, size);
+    } while (got == -1 && errno == EINTR);
+    if (got <= 0) {
+        return got;
+    }
+    const void* stop = std::memchr(buffer, kCtrlZ, static_cast<size_t>(got));
+    if (stop == nullptr) {
+        return got;
+    }
+    // The descriptor goes back to the Ctrl-Z, so that the stream's position
+    // stays true and a seek before it reads up to it again.
+    const ssize_t kept = static_cast<const char*>(stop) - buffer;
+    source->ended = true;
+    lseek(source->fd, static_cast<off_t>(kept - got), SEEK_CUR);
+    return kept;
+}
+
+int SeekTextSource(void* cookie, off64_t* offset, int whence) {
+    auto* source = static_cast<TextSource*>(cookie);
+    const off64_t at = lseek64(source->fd, *offset, whence);
+    if (at == -1) {
+        return -1;
+    }
+    source->ended = false;
+    *offset = at;
+    return 0;
+}
+
+int CloseTextSource(void* cookie) {
+    auto* source = static_cast<TextSource*>(cookie);
+    const int result = close(source->fd);
+    delete source;
+    return result;
+}
+
 // Closes fd and gives null with errno set to reason, as a failed fopen does.
 FILE* Refuse(int fd, int reason) {
     close(fd);
@@ -37,11 +92,11 @@ FILE* Refuse(int fd, int reason) {
 
 }  // namespace
 
-FILE* OpenTextFile(const char* path) {
+FILE* OpenTextFile(const char* path, long long* size) {
     // O_NONBLOCK: opening a FIFO would otherwise wait for a writer. Whatever
     // is not a regular file (a FIFO, a device such as /dev/zero, or a folder,
     // which fopen opens here where Windows refuses it) is refused before a
-    // byte is read.
+    // byte is read. On a regular file O_NONBLOCK changes nothing, so it stays.
     const int fd = open(path, O_RDONLY | O_NONBLOCK);
     if (fd == -1) {
         return nullptr;
@@ -53,22 +108,31 @@ FILE* OpenTextFile(const char* path) {
     if (!S_ISREG(info.st_mode)) {
         return Refuse(fd, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     }
-    // The regular file is then read as fopen would have opened it: blocking.
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        return Refuse(fd, errno);
+    auto* source = new (std::nothrow) TextSource{fd, false};
+    if (source == nullptr) {
+        return Refuse(fd, ENOMEM);
     }
-    FILE* file = fdopen(fd, "r");
-    return file != nullptr ? file : Refuse(fd, errno);
+    const cookie_io_functions_t functions{ReadTextSource, nullptr, SeekTextSource, CloseTextSource};
+    FILE* file = fopencookie(source, "r", functions);
+    if (file == nullptr) {
+        const int reason = errno;
+        delete source;
+        return Refuse(fd, reason);
+    }
+    if (size != nullptr) {
+        *size = static_cast<long long>(info.st_size);
+    }
+    return file;
 }
 
 int ReadChar(FILE* file) {
-    return getc_unlocked(file);
-}
-
-long long FileSize(FILE* file) {
-    struct stat info {};
-    return fstat(fileno(file), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+    const int c = getc_unlocked(file);
+    if (c != '\0') {
+        return c;
+    }
+    // Left unread: the reader stops here, and so does every later one.
+    ungetc(c, file);
+    return EOF;
 }
 
 namespace {

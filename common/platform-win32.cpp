@@ -17,7 +17,8 @@ int PutEnv(const char* entry) {
     return _putenv(entry);
 }
 
-FILE* OpenTextFile(const char* path) {
+FILE* OpenTextFile(const char* path, long long* size) {
+    // Text mode: the runtime ends the text at a Ctrl-Z and turns CR LF into LF.
     FILE* file = std::fopen(path, "r");
     if (file == nullptr) {
         return nullptr;
@@ -31,16 +32,21 @@ FILE* OpenTextFile(const char* path) {
         errno = EINVAL;
         return nullptr;
     }
+    if (size != nullptr) {
+        struct _stati64 info {};
+        *size = _fstati64(_fileno(file), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+    }
     return file;
 }
 
 int ReadChar(FILE* file) {
-    return _getc_nolock(file);
-}
-
-long long FileSize(FILE* file) {
-    struct _stati64 info {};
-    return _fstati64(_fileno(file), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+    const int c = _getc_nolock(file);
+    if (c != '\0') {
+        return c;
+    }
+    // Left unread: the reader stops here, and so does every later one.
+    std::ungetc(c, file);
+    return EOF;
 }
 
 FILE* OpenRosterFile(const char* name) {

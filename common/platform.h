@@ -10,16 +10,19 @@ int PutEnv(const char* entry);
 
 // fopen(path, "r") that hands out regular files only: a folder, a device
 // (such as /dev/zero, or NUL, CON or COM1 on Windows) or a FIFO is refused
-// as a file that cannot be opened, and opening a FIFO never waits.
-FILE* OpenTextFile(const char* path);
+// as a file that cannot be opened, and opening a FIFO never waits. The text
+// ends at a Ctrl-Z (0x1A) on both platforms, as the Windows runtime's text
+// mode ends it: what follows is never read. When size is given it receives
+// the file's size in bytes as the open found it.
+FILE* OpenTextFile(const char* path, long long* size = nullptr);
 
 // getc without the stream's lock (getc_unlocked; the C runtime's
 // _getc_nolock on Windows): marlisk reads on one thread, and taking the lock
-// for every character made reading lines its costliest step.
+// for every character made reading lines its costliest step. A NUL byte,
+// which no text of the league holds, ends the reading as the end of the
+// file does: it stays unread, so every later call gives EOF too, and
+// StoppedAtNul (text_file.h) tells the reader why it stopped.
 int ReadChar(FILE* file);
-
-// Size in bytes of an open file; -1 when it cannot be told.
-long long FileSize(FILE* file);
 
 // Opens a roster file for reading. Windows file names ignore letter case;
 // on POSIX, when no file has the exact name, the file of the current folder

@@ -1,10 +1,11 @@
 // Byte-order marks and line ends of the text files that marlisk reads.
 #include "text_file.h"
 
+#include <cctype>
+
 #include "platform.h"
 
 TextStart SkipByteOrderMark(FILE* file) {
-    const long start = std::ftell(file);
     const int first = std::getc(file);
     if (first == EOF) {
         return TextStart::Plain;
@@ -21,12 +22,9 @@ TextStart SkipByteOrderMark(FILE* file) {
     if (first == 0xEF && second == 0xBB && std::getc(file) == 0xBF) {
         return TextStart::Plain;
     }
-    // Only the look-alike start of a mark was read: go back to where it began.
+    // Only the look-alike start of a mark was read: back to the file's start.
     std::clearerr(file);
-    if (start < 0 || std::fseek(file, start, SEEK_SET) != 0) {
-        return TextStart::Unreadable;
-    }
-    return TextStart::Plain;
+    return std::fseek(file, 0, SEEK_SET) == 0 ? TextStart::Plain : TextStart::Unreadable;
 }
 
 bool EndsLine(int c, FILE* file) {
@@ -71,4 +69,42 @@ char* ReadTextPiece(char* piece, size_t size, FILE* file) {
     }
     piece[length] = '\0';
     return length == 0 ? nullptr : piece;
+}
+
+bool ReadWord(FILE* file, char* word, size_t maxLen) {
+    int c = ReadChar(file);
+    while (c != EOF && std::isspace(c)) {
+        c = ReadChar(file);
+    }
+    size_t length = 0;
+    while (c != EOF && !std::isspace(c)) {
+        word[length++] = static_cast<char>(c);
+        if (length == maxLen) {
+            break;  // the rest of the run is the next word
+        }
+        c = ReadChar(file);
+    }
+    word[length] = '\0';
+    // Only the end of the text or a NUL stops the word with EOF.
+    return length > 0 && (c != EOF || !StoppedAtNul(file));
+}
+
+bool StoppedAtNul(FILE* file) {
+    // At the end of the text the stream says so; only a NUL left unread
+    // remains to be looked at, and it lies in the stream's buffer.
+    if (std::feof(file) || std::ferror(file)) {
+        return false;
+    }
+    const int c = std::getc(file);
+    if (c == EOF) {
+        return false;
+    }
+    std::ungetc(c, file);
+    return c == '\0';
+}
+
+bool RestHoldsNul(FILE* file) {
+    while (ReadChar(file) != EOF) {
+    }
+    return StoppedAtNul(file);
 }

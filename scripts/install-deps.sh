@@ -4,9 +4,10 @@
 set -euo pipefail
 
 # vsftpd is a second real FTP server for the client's tests, which start it
-# themselves; its system service is never started (see below).
+# themselves; its system service is never started (see below). strace counts
+# the batch check's system calls (a test and the benchmark).
 native=(cmake g++ make libgtest-dev libgmock-dev libcurl4-openssl-dev
-        python3 python3-pytest python3-pyftpdlib curl time vsftpd openssl)
+        python3 python3-pytest python3-pyftpdlib curl time vsftpd openssl strace)
 windows=(g++-mingw-w64-x86-64 googletest wine64)
 # clang with libFuzzer and the sanitizer runtimes.
 fuzz=(clang-14 libclang-rt-14-dev)

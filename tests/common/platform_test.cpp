@@ -42,6 +42,18 @@ std::string Opened(FILE* file) {
     return line;
 }
 
+TEST(OpenTextFileTest, TellsTheSizeOfTheFile) {
+    ScratchFolder folder;
+    folder.Write("ars.txt",
+                 "ars\x1A"
+                 "after the text");
+    long long size = -1;
+    FILE* file = OpenTextFile("ars.txt", &size);
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    EXPECT_EQ(size, 18);
+}
+
 TEST(OpenRosterFileTest, ExactNameAndLetterCase) {
     ScratchFolder folder;
     folder.Write("ars.txt", "lower");

@@ -24,8 +24,10 @@ std::vector<std::string> Load(const fuzz::EnvironmentSnapshot& environment,
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    // A UTF-16 file ends the process with an error, as a missing one does.
-    if (text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0) {
+    // A UTF-16 file ends the process with an error, as a missing one does;
+    // so does a NUL byte before the Ctrl-Z where the text ends.
+    if (text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0 ||
+        text.substr(0, text.find('\x1A')).find('\0') != std::string::npos) {
         return 0;
     }
     const fuzz::ScratchFolder scratch;
