@@ -7,7 +7,9 @@ port and stopped by its process id; every wait is bounded.
 import contextlib
 import ctypes
 import os
+import random
 import re
+import secrets
 import signal
 import socket
 import subprocess
@@ -40,6 +42,9 @@ def _end_with_parent():
 
 class FtpServer:
     kind = "pyftpdlib"
+    # How the server's first reply starts: only our own server may pass the
+    # start-up probe.
+    greeting = b"220"
 
     def __init__(self, command, log_path: Path, user: str):
         self.command = command
@@ -50,13 +55,16 @@ class FtpServer:
 
     def start(self, timeout=15.0):
         self._log = open(self.log_path, "wb")
-        self.proc = subprocess.Popen(self.command, stdin=subprocess.DEVNULL,
+        self.proc = subprocess.Popen(self.command, stdin=self._stdin(),
                                      stdout=self._log, stderr=subprocess.STDOUT,
                                      preexec_fn=_end_with_parent)
         deadline = time.monotonic() + timeout
         self._wait_for_port(deadline)
         self._wait_for_greeting(deadline)
         return self
+
+    def _stdin(self):
+        return subprocess.DEVNULL
 
     def _wait_for_port(self, deadline):
         while self.port is None:
@@ -73,7 +81,7 @@ class FtpServer:
         while True:
             try:
                 with socket.create_connection(("127.0.0.1", self.port), timeout=2) as sock:
-                    if sock.recv(64).startswith(b"220"):
+                    if _first_line(sock).startswith(self.greeting):
                         sock.sendall(b"QUIT\r\n")
                         return
             except OSError:
@@ -112,6 +120,37 @@ class FtpServer:
         return _commands_in(self.log_text(), _PYFTPDLIB_COMMAND)
 
 
+def _first_line(sock, limit=512):
+    data = b""
+    while b"\n" not in data and len(data) < limit:
+        chunk = sock.recv(limit)
+        if not chunk:
+            break
+        data += chunk
+    return data
+
+
+def _free_port():
+    """A port that connect() never takes as a source port. Loopback
+    connections of busy test runs leave thousands of such ports in TIME_WAIT,
+    and vsftpd cannot listen on one of them even with SO_REUSEADDR: a port
+    from bind(0) in that range could be taken by the time vsftpd bound it."""
+    try:
+        low = int(Path("/proc/sys/net/ipv4/ip_local_port_range").read_text().split()[0])
+    except (OSError, ValueError, IndexError):
+        low = 32768
+    for _ in range(100):
+        port = random.randrange(10000, max(low, 10001))
+        with socket.socket() as sock:
+            sock.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)  # as vsftpd binds
+            try:
+                sock.bind(("127.0.0.1", port))
+                return port
+            except OSError:
+                continue
+    raise RuntimeError("no free port below %d on 127.0.0.1" % low)
+
+
 class VsftpdServer(FtpServer):
     """vsftpd in the foreground with its own configuration, serving `root`
     to its anonymous account. The system service is never involved."""
@@ -131,6 +170,15 @@ class VsftpdServer(FtpServer):
         self.tls = tls
         self.log_commands = log_commands
         super().__init__([str(VSFTPD), str(self.config)], log_path, VSFTPD_USER)
+        # Its own greeting: a vsftpd of a test running beside this one, on a
+        # port this one could not bind, must not pass for this server.
+        self.banner = "league test server " + secrets.token_hex(8)
+        self.greeting = ("220 " + self.banner).encode("ascii")
+
+    def _stdin(self):
+        # vsftpd writes why it stops ("500 OOPS: ...") to its standard input,
+        # the control connection of an inetd start.
+        return self._log
 
     def share(self):
         """vsftpd refuses a writable root and serves only world-readable
@@ -153,6 +201,7 @@ class VsftpdServer(FtpServer):
             "pasv_enable": "YES", "pasv_address": "127.0.0.1", "connect_from_port_20": "NO",
             "xferlog_enable": "YES", "xferlog_std_format": "NO", "vsftpd_log_file": self.xfer_log,
             "dirmessage_enable": "NO", "use_localtime": "NO", "force_dot_files": "YES",
+            "ftpd_banner": self.banner,
         }
         if self.rate:
             settings["anon_max_rate"] = self.rate
@@ -177,11 +226,10 @@ class VsftpdServer(FtpServer):
         self.empty.mkdir(mode=0o755, exist_ok=True)
         self.share()
         # A free port, chosen here: vsftpd cannot be asked for one. Another
-        # process may take it meanwhile, so a failed start tries again.
-        for _ in range(5):
-            with socket.socket() as sock:
-                sock.bind(("127.0.0.1", 0))
-                self.port = sock.getsockname()[1]
+        # process may take it meanwhile (vsftpd then stops at once), so a
+        # failed start tries again.
+        for _ in range(20):
+            self.port = _free_port()
             self.config.write_text("".join("%s=%s\n" % item
                                            for item in self._settings(self.port).items()))
             try:
