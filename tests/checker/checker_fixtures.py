@@ -46,6 +46,19 @@ API (import checker_fixtures as fx):
                            given) and returns harness.Result.
   fx.correct(path="sheet.txt")
                            expected stdout bytes of a correct sheet.
+  fx.BATCH_DONE            marlisk's console output of a finished batch run.
+  fx.run_batch(folder, files)
+                           makes folder, writes files into it and runs the
+                           built marlisk there with no argument (batch mode).
+  fx.check_one_sheet_batch(tmp_path, files, results)
+                           runs batch mode in tmp_path/Cup over files beside
+                           league.dat and abc.txt (fx.ROSTER) and asserts
+                           the run ended well and that 1errors.txt holds one
+                           sheet whose result lines are `results`.
+  fx.check_batch_refuses_league_dat(tmp_path, league_dat, console)
+                           batch mode with that league.dat ends as with a
+                           missing one: `console` on standard output, status
+                           1, an earlier 1errors.txt left as it was.
 """
 import harness
 
@@ -159,3 +172,31 @@ def check_sheet(tmp_path, files, args=("sheet.txt",), env=None, stdin=None):
 def correct(path="sheet.txt"):
     """Expected stdout of a correct sheet."""
     return harness.console(f"The teamsheet {path} is correct\n")
+
+
+BATCH_DONE = harness.console("Batch check complete. Output written to 1errors.txt\n")
+
+
+def run_batch(folder, files):
+    folder.mkdir(parents=True, exist_ok=True)
+    harness.write_files(folder, files)
+    return harness.run(harness.program("marlisk"), cwd=folder)
+
+
+def check_one_sheet_batch(tmp_path, files, results):
+    folder = tmp_path / "Cup"
+    result = run_batch(folder, {"league.dat": LEAGUE_DAT, "abc.txt": ROSTER, **files})
+    assert (result.stdout, result.stderr, result.status) == (BATCH_DONE, b"", 0)
+    eol = "\r\n" if harness.WINDOWS else "\n"
+    lines = ["NUMBER OF SHEETS", "1", "--- CHECK RESULTS ---"] + results
+    assert (folder / "1errors.txt").read_bytes() == eol.join(lines).encode("utf-8")
+
+
+def check_batch_refuses_league_dat(tmp_path, league_dat, console):
+    earlier = b"earlier summary\n"
+    folder = tmp_path / "Cup"
+    result = run_batch(folder, {"league.dat": league_dat, "abc.txt": ROSTER,
+                                "abcsht.txt": sheet("abc"), "1errors.txt": earlier})
+    assert result.stdout == harness.console(console)
+    assert (result.stderr, result.status) == (b"", 1)
+    assert (folder / "1errors.txt").read_bytes() == earlier

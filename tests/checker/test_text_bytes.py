@@ -157,20 +157,8 @@ def test_single_sheet(tmp_path, files, out):
     assert (result.stderr, result.status) == (b"", 0 if out == CORRECT else 1)
 
 
-DONE = harness.console("Batch check complete. Output written to 1errors.txt\n")
-RESULTS = "--- CHECK RESULTS ---"
-LEAGUE = {"league.dat": fx.LEAGUE_DAT, "abc.txt": fx.ROSTER}
 
 
-def summary(lines):
-    eol = "\r\n" if harness.WINDOWS else "\n"
-    return eol.join(lines).encode("utf-8")
-
-
-def run_batch(folder, files):
-    folder.mkdir(parents=True, exist_ok=True)
-    harness.write_files(folder, files)
-    return harness.run(harness.program("marlisk"), cwd=folder)
 
 
 BATCH_CASES = [
@@ -187,11 +175,7 @@ BATCH_CASES = [
 
 @pytest.mark.parametrize("files, results", BATCH_CASES)
 def test_batch(tmp_path, files, results):
-    folder = tmp_path / "Cup"
-    result = run_batch(folder, {**LEAGUE, **files})
-    assert (result.stdout, result.stderr, result.status) == (DONE, b"", 0)
-    assert (folder / "1errors.txt").read_bytes() == summary(
-        ["NUMBER OF SHEETS", "1", RESULTS] + results)
+    fx.check_one_sheet_batch(tmp_path, files, results)
 
 
 @pytest.mark.parametrize("league_dat", [
@@ -201,10 +185,4 @@ def test_batch(tmp_path, files, results):
 def test_batch_league_dat_not_text_ends_the_run(tmp_path, league_dat):
     """Refused as a missing league.dat is: on the console, status 1, the
     earlier summary left as it was."""
-    earlier = b"earlier summary\n"
-    folder = tmp_path / "Cup"
-    result = run_batch(folder, {**LEAGUE, "league.dat": league_dat,
-                                "abcsht.txt": fx.sheet("abc"), "1errors.txt": earlier})
-    assert result.stdout == harness.console(LEAGUE_NOT_TEXT)
-    assert (result.stderr, result.status) == (b"", 1)
-    assert (folder / "1errors.txt").read_bytes() == earlier
+    fx.check_batch_refuses_league_dat(tmp_path, league_dat, LEAGUE_NOT_TEXT)

@@ -122,22 +122,10 @@ def test_single_sheet(tmp_path, files, out):
     assert (result.stderr, result.status) == (b"", 0 if out == CORRECT else 1)
 
 
-DONE = harness.console("Batch check complete. Output written to 1errors.txt\n")
-RESULTS = "--- CHECK RESULTS ---"
 
 
-def summary(lines):
-    eol = "\r\n" if harness.WINDOWS else "\n"
-    return eol.join(lines).encode("utf-8")
 
 
-def run_batch(folder, files):
-    folder.mkdir(parents=True, exist_ok=True)
-    harness.write_files(folder, files)
-    return harness.run(harness.program("marlisk"), cwd=folder)
-
-
-LEAGUE = {"league.dat": fx.LEAGUE_DAT, "abc.txt": fx.ROSTER}
 
 BATCH_CASES = [
     pytest.param({"abcsht.txt": fx.sheet("abc", orders=ORDERS, eol="\r")},
@@ -155,22 +143,13 @@ BATCH_CASES = [
 
 @pytest.mark.parametrize("files, results", BATCH_CASES)
 def test_batch(tmp_path, files, results):
-    folder = tmp_path / "Cup"
-    result = run_batch(folder, {**LEAGUE, **files})
-    assert (result.stdout, result.stderr, result.status) == (DONE, b"", 0)
-    assert (folder / "1errors.txt").read_bytes() == summary(
-        ["NUMBER OF SHEETS", "1", RESULTS] + results)
+    fx.check_one_sheet_batch(tmp_path, files, results)
 
 
 @pytest.mark.parametrize("order", ["le", "be"])
 def test_batch_league_dat_in_utf16_ends_the_run(tmp_path, order):
     """Refused as a missing league.dat is: on the console, status 1, the
     earlier summary left as it was."""
-    earlier = b"earlier summary\n"
-    folder = tmp_path / "Cup"
-    result = run_batch(folder, {**LEAGUE, "league.dat": utf16(fx.LEAGUE_DAT, order),
-                                "abcsht.txt": fx.sheet("abc"), "1errors.txt": earlier})
-    assert result.stdout == harness.console(
+    fx.check_batch_refuses_league_dat(
+        tmp_path, utf16(fx.LEAGUE_DAT, order),
         "\nError. league.dat is in UTF-16; save it as ANSI or UTF-8\n\nPress Enter.")
-    assert (result.stderr, result.status) == (b"", 1)
-    assert (folder / "1errors.txt").read_bytes() == earlier
