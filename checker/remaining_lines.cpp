@@ -67,7 +67,7 @@ void RequireNothingAfterPenaltyLine(int lastNonBlank, const std::string& lastTex
                                     const char* sheetPath) {
     if (lastNonBlank == 0) {
         // Emptied since the word reader read it.
-        Fail(std::string("Error: teamsheet is empty or invalid - ") + sheetPath + "\n");
+        Fail(SheetEmptyMessage(sheetPath));
     }
     if (!BeginsWithPenaltyWord(lastText)) {
         Fail("Error: the teamsheet ends at line " + std::to_string(lastNonBlank) +

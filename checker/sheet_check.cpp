@@ -144,7 +144,7 @@ int RunSingleSheetChecker(const char* sheetPath) {
         char rosterName[50];
         if (!ReadSheetWord(sheet.get(), sheetPath, rosterName, sizeof rosterName)) {
             sheet.reset();
-            std::printf("Error: teamsheet is empty or invalid - %s\n", sheetPath);
+            std::printf("%s", SheetEmptyMessage(sheetPath).c_str());
             return 1;
         }
         const std::string rosterFile = std::string(rosterName) + ".txt";

@@ -10,3 +10,10 @@
 // UTF-16 error, else "Error: can't open teamsheet file - PATH"; with its
 // line feed.
 std::string SheetOpenError(TextStart start, const char* sheetPath);
+
+// "Error: teamsheet is empty or invalid - PATH" and a line feed.
+std::string SheetEmptyMessage(const char* sheetPath);
+
+// "Error: teamsheet is not a text file (it holds a NUL byte); save it as
+// ANSI or UTF-8 - PATH" and a line feed.
+std::string SheetNotTextMessage(const char* sheetPath);

@@ -7,13 +7,6 @@ std::string SheetTooLargeMessage(const char* sheetPath) {
            sheetPath + "\n";
 }
 
-std::string SheetNotTextMessage(const char* sheetPath) {
-    return std::string(
-               "Error: teamsheet is not a text file (it holds a NUL byte); save it as "
-               "ANSI or UTF-8 - ") +
-           sheetPath + "\n";
-}
-
 bool SheetSizeWithinBound(long long size) {
     return size < 0 || static_cast<unsigned long long>(size) <= kMaxSheetBytes;
 }

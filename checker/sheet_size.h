@@ -16,10 +16,6 @@ constexpr std::size_t kMaxSheetBytes = 64 * 1024;
 // "Error: teamsheet file is larger than 65536 bytes - PATH" and a line feed.
 std::string SheetTooLargeMessage(const char* sheetPath);
 
-// "Error: teamsheet is not a text file (it holds a NUL byte); save it as
-// ANSI or UTF-8 - PATH" and a line feed.
-std::string SheetNotTextMessage(const char* sheetPath);
-
 // Whether a sheet of that size in bytes (as OpenTextFile found it) is within
 // the bound. A size that cannot be told (-1) passes: the reading of the order
 // section is bounded all the same.

@@ -80,9 +80,9 @@ void CopyCut(char (&target)[N], const char* text) {
 // are kept, each of at most Width - 1 characters (a longer run is split after
 // that many and its rest is the next word), and the rest of the line is passed
 // over, however long, so nothing grows with the line (padding between wide
-// columns included). A zero character ends the line's text, as it ends a C
-// text. Words after the last one kept are left as they were. Returns the
-// number of words kept, or -1 at the end of the file.
+// columns included). A NUL byte ends the text there (ReadChar). Words after
+// the last one kept are left as they were. Returns the number of words kept,
+// or -1 at the end of the file.
 template <size_t Width>
 int ReadLineWords(FILE* file, char (&words)[kMaxColumns][Width]) {
     int c = ReadChar(file);
@@ -91,7 +91,6 @@ int ReadLineWords(FILE* file, char (&words)[kMaxColumns][Width]) {
     }
     int count = 0;
     size_t length = 0;
-    bool textEnded = false;
     auto endWord = [&] {
         if (length > 0) {
             words[count][length] = '\0';
@@ -100,13 +99,10 @@ int ReadLineWords(FILE* file, char (&words)[kMaxColumns][Width]) {
         }
     };
     for (; c != EOF && !EndsLine(c, file); c = ReadChar(file)) {
-        if (textEnded || count == kMaxColumns) {
+        if (count == kMaxColumns) {
             continue;
         }
-        if (c == '\0') {
-            textEnded = true;
-            endWord();
-        } else if (std::isspace(c)) {
+        if (std::isspace(c)) {
             endWord();
         } else {
             words[count][length++] = static_cast<char>(c);

@@ -196,7 +196,8 @@ bool ScriptRunner::downloadOne(const std::string& remotePath, const std::string&
     PartFile part;
     if (!part.create(localDir_, error)) return false;
     long long modified = -1;
-    const bool withTime = movedLater(remotePath);
+    // The time is compared only before a move: asked only where one may come.
+    const bool withTime = movedAfter(moves_, place_, remotePath);
     if (!session_.download(remotePath, withTime, part.stream(), error, notFound, modified)) {
         part.discard();
         error = "Download of " + remotePath + " failed: " + error;
@@ -210,10 +211,6 @@ bool ScriptRunner::downloadOne(const std::string& remotePath, const std::string&
               " bytes)");
     out_ << printableText(remotePath) << " -> " << printableText(localPath) << "\n";
     return true;
-}
-
-bool ScriptRunner::movedLater(const std::string& remotePath) const {
-    return movedAfter(moves_, place_, remotePath);
 }
 
 bool ScriptRunner::listFolder(const std::string& dir, std::vector<std::string>& names, bool& exact,

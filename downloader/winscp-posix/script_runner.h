@@ -31,8 +31,6 @@ private:
     bool doMv(const Words& words, std::string& error);
     bool downloadOne(const std::string& remotePath, const std::string& name, bool& notFound,
                      std::string& error);
-    // Whether a later mv of the script may move the file at remotePath.
-    bool movedLater(const std::string& remotePath) const;
     bool needSession(std::string& error) const;
     bool noMatch(const std::string& mask, std::string& error);
     // The server's file names in dir (see FtpSession::listFiles); a failure
